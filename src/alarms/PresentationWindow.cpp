@@ -1,0 +1,6 @@
+#include "PresentationWindow.h"
+
+TfrmShowPic::TfrmShowPic(QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("frmShowPic"));
+}

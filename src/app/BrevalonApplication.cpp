@@ -1,0 +1,23 @@
+#include "BrevalonApplication.h"
+
+#include "ErrorReport.h"
+#include "common/BrevalonError.h"
+
+BrevalonApplication::BrevalonApplication(int& argc, char** argv)
+    : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("Brevalon"));
+    setOrganizationName(QStringLiteral("Brevalon"));
+    // The clock lives on in the tray while no window shows; closing the clock window ends it.
+    setQuitOnLastWindowClosed(false);
+}
+
+bool BrevalonApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const BrevalonError& error) {
+        ErrorReport::Show(error);
+    } catch (const std::exception& error) {
+        ErrorReport::Show(QString::fromLocal8Bit(error.what()));
+    }
+    return false;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QApplication>
+
+// The application object. Its event dispatch is the general error handler: a failure raised in
+// any event handler is shown to the user and the program goes on.
+class BrevalonApplication : public QApplication {
+    Q_OBJECT
+public:
+    BrevalonApplication(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+};

@@ -1,0 +1,46 @@
+#include "alarms/PresentationWindow.h"
+#include "app/BrevalonApplication.h"
+#include "app/ClockWindow.h"
+#include "app/ErrorReport.h"
+#include "app/SingleInstance.h"
+#include "common/BrevalonError.h"
+#include "face/StopwatchWindow.h"
+#include "options/OptionsDialog.h"
+#include "platform/Platform.h"
+#include "platform/ProcessSignals.h"
+
+namespace {
+int RunClock(int& argc, char** argv) {
+    BrevalonApplication app(argc, argv);
+    ProcessSignals processSignals;
+
+    // Created in this order and kept to the end: the clock first, as the main window.
+    TfrmZizAza frmZizAza;
+    TfrmTimer frmTimer;
+    TfrmOptions frmOptions;
+    TfrmShowPic frmShowPic;
+
+    QObject::connect(&processSignals, &ProcessSignals::bringForwardRequested, &frmZizAza,
+                     &TfrmZizAza::ShowUp);
+    frmZizAza.show();
+    return app.exec();
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    Platform::ArmProcessSignals();
+    Platform::PrepareGuiEnvironment();
+
+    int exitCode = 0;
+    try {
+        if (!RestoreIfRunning(Platform::CurrentProcessHandle(), 1))
+            exitCode = RunClock(argc, argv);
+    } catch (const BrevalonError& error) {
+        // Nothing is running yet to handle it: say why and stop.
+        BrevalonApplication app(argc, argv);
+        ErrorReport::Show(error);
+        exitCode = 1;
+    }
+    ReleaseInstance();
+    return exitCode;
+}

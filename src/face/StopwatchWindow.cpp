@@ -1,0 +1,6 @@
+#include "StopwatchWindow.h"
+
+TfrmTimer::TfrmTimer(QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("frmTimer"));
+}

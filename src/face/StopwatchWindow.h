@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QDialog>
+
+// The stopwatch window.
+class TfrmTimer : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmTimer(QWidget* parent = nullptr);
+};

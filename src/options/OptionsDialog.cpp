@@ -1,0 +1,6 @@
+#include "OptionsDialog.h"
+
+TfrmOptions::TfrmOptions(QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("frmOptions"));
+}

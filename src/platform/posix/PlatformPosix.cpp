@@ -1,0 +1,44 @@
+#include "platform/Platform.h"
+
+#include "SignalPipe.h"
+
+#include <QFile>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace Platform {
+
+QString ExecutablePath() {
+    QString path = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    // A program file replaced while it runs still names the same place.
+    path.remove(QStringLiteral(" (deleted)"));
+    return path;
+}
+
+quint32 CurrentProcessHandle() {
+    return static_cast<quint32>(::getpid());
+}
+
+void RequestBringForward(quint32 handle) {
+    const auto pid = static_cast<pid_t>(handle);
+    if (pid <= 0 || pid == ::getpid())
+        return;
+    // Never signal a process that is not a copy of this very program.
+    const QString target = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid));
+    if (target.isEmpty() || target != ExecutablePath())
+        return;
+    ::kill(pid, SIGUSR1);
+}
+
+void ArmProcessSignals() {
+    SignalPipe::Route(SIGUSR1);
+}
+
+void PrepareGuiEnvironment() {
+    // Wayland clients may neither place nor stack their own windows; the clock needs both.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+} // namespace Platform

@@ -1,0 +1,33 @@
+#include "platform/ProcessSignals.h"
+
+#include "SignalPipe.h"
+
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <unistd.h>
+
+struct ProcessSignals::Impl {
+    QSocketNotifier* notifier = nullptr;
+};
+
+ProcessSignals::ProcessSignals(QObject* parent)
+    : QObject(parent)
+    , d(new Impl) {
+    SignalPipe::Route(SIGUSR1);
+    const int fd = SignalPipe::ReadEnd();
+    if (fd < 0)
+        return;
+    d->notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(d->notifier, &QSocketNotifier::activated, this, [this, fd] {
+        unsigned char signo = 0;
+        while (::read(fd, &signo, 1) == 1) {
+            if (signo == SIGUSR1)
+                emit bringForwardRequested();
+        }
+    });
+}
+
+ProcessSignals::~ProcessSignals() {
+    delete d;
+}

@@ -1,0 +1,35 @@
+#include "SignalPipe.h"
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace SignalPipe {
+namespace {
+int gPipe[2] = {-1, -1};
+
+void onSignal(int signo) {
+    const int saved = errno;
+    const unsigned char byte = static_cast<unsigned char>(signo);
+    // A full pipe already holds a pending request of every kind that matters; dropping is fine.
+    [[maybe_unused]] const auto n = ::write(gPipe[1], &byte, 1);
+    errno = saved;
+}
+} // namespace
+
+void Route(int signo) {
+    if (gPipe[0] < 0 && ::pipe2(gPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(signo, &action, nullptr);
+}
+
+int ReadEnd() {
+    return gPipe[0];
+}
+
+} // namespace SignalPipe

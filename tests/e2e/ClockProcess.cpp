@@ -1,0 +1,157 @@
+#include "ClockProcess.h"
+
+#include "app/SingleInstance.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QThread>
+
+#include <cstring>
+
+PortableCopy::PortableCopy() {
+    const QString bin = BREVALON_BIN_DIR;
+    QFile::copy(bin + "/brevalon", executable());
+    QFile::setPermissions(executable(), QFile::permissions(bin + "/brevalon"));
+    for (const char* entry : {"Skins", "Textures", "Pics", "Alarms"}) {
+        QDirIterator it(bin + "/" + entry, QDir::Files | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        QDir().mkpath(folder() + "/" + QString::fromLatin1(entry));
+        while (it.hasNext()) {
+            const QString source = it.next();
+            const QString target = folder() + source.mid(bin.size());
+            QDir().mkpath(QFileInfo(target).path());
+            QFile::copy(source, target);
+        }
+    }
+    for (const char* file : {"brevalon.ini", "Alarms.cfg"})
+        QFile::copy(bin + "/" + file, folder() + "/" + file);
+}
+
+std::optional<std::pair<quint32, qint32>> PortableCopy::instanceRecord() const {
+    const QString name = MappingNameFor(QFileInfo(executable()).canonicalFilePath());
+    QFile file("/dev/shm/" + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.read(8);
+    if (bytes.size() != 8)
+        return std::nullopt;
+    TInstanceInfo info;
+    std::memcpy(&info, bytes.constData(), 8);
+    return std::make_pair(info.PreviousHandle, info.RunCounter);
+}
+
+ClockProcess::ClockProcess(const PortableCopy& copy, const QStringList& args) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", fHome.path());
+    env.insert("XDG_DATA_HOME", fHome.path() + "/.local/share");
+    env.insert("XDG_CONFIG_HOME", fHome.path() + "/.config");
+    env.remove("APPDATA");
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    fProcess.setProcessEnvironment(env);
+    fProcess.setWorkingDirectory(fHome.path());
+    fProcess.start(copy.executable(), args);
+    fProcess.waitForStarted();
+}
+
+ClockProcess::~ClockProcess() {
+    if (running()) {
+        fProcess.kill();
+        fProcess.waitForFinished();
+    }
+}
+
+QString ClockProcess::waitForWindow(int timeoutMs) {
+    QString found;
+    Desktop::waitUntil(
+        [&] {
+            for (const QString& window : Desktop::windowsOf(pid())) {
+                if (Desktop::run("xdotool", {"getwindowname", window}).trimmed() == "ZizAza" &&
+                    Desktop::isViewable(window)) {
+                    found = window;
+                    return true;
+                }
+            }
+            return !running();
+        },
+        timeoutMs);
+    return found;
+}
+
+std::optional<int> ClockProcess::waitForExit(int timeoutMs) {
+    if (!fProcess.waitForFinished(timeoutMs) && running())
+        return std::nullopt;
+    return fProcess.exitStatus() == QProcess::NormalExit ? fProcess.exitCode() : -1;
+}
+
+void ClockProcess::kill() {
+    fProcess.kill();
+    fProcess.waitForFinished();
+}
+
+namespace Desktop {
+
+QString run(const QString& program, const QStringList& args, int* exitCode) {
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(10000);
+    if (exitCode)
+        *exitCode = process.exitCode();
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+QStringList windowsOf(qint64 pid) {
+    return run("xdotool", {"search", "--pid", QString::number(pid)})
+        .split('\n', Qt::SkipEmptyParts);
+}
+
+bool isViewable(const QString& window) {
+    return run("xwininfo", {"-id", window}).contains("Map State: IsViewable");
+}
+
+QRect geometry(const QString& window) {
+    // xwininfo gives the window's own client area in root coordinates.
+    const QString info = run("xwininfo", {"-id", window});
+    auto field = [&](const QString& name) {
+        const qsizetype at = info.indexOf(name);
+        return at < 0 ? -1 : info.mid(at + name.size()).section('\n', 0, 0).trimmed().toInt();
+    };
+    return QRect(field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:"),
+                 field("Height:"));
+}
+
+QString property(const QString& window, const QString& name) {
+    return run("xprop", {"-id", window, name}).trimmed();
+}
+
+QImage grab(const QString& window) {
+    const QRect area = geometry(window);
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .toImage();
+}
+
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+QString keep(const QImage& image, const QString& name) {
+    const QString folder = QStringLiteral(BREVALON_BIN_DIR "/../e2e-screenshots");
+    QDir().mkpath(folder);
+    const QString path = folder + "/" + name + ".png";
+    image.save(path);
+    return path;
+}
+
+} // namespace Desktop

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <optional>
+
+// A portable copy of the built program: the executable with its data folder beside it, in a
+// folder of its own.
+class PortableCopy {
+public:
+    PortableCopy();
+    QString executable() const { return fDir.path() + "/brevalon"; }
+    QString folder() const { return fDir.path(); }
+    // The 8 bytes every running copy of this executable shares, or nothing when none exists.
+    std::optional<std::pair<quint32, qint32>> instanceRecord() const;
+
+private:
+    QTemporaryDir fDir;
+};
+
+// One run of the program on the test desktop.
+class ClockProcess {
+public:
+    explicit ClockProcess(const PortableCopy& copy, const QStringList& args = {});
+    ~ClockProcess();
+
+    qint64 pid() const { return fProcess.processId(); }
+    bool running() const { return fProcess.state() != QProcess::NotRunning; }
+    // The clock window's X id once it is mapped; empty when none came in time.
+    QString waitForWindow(int timeoutMs = 30000);
+    // The exit code, or nothing when the process is still running after the timeout.
+    std::optional<int> waitForExit(int timeoutMs = 30000);
+    void kill();
+    QString output() { return QString::fromLocal8Bit(fProcess.readAllStandardError()); }
+
+private:
+    QProcess fProcess;
+    QTemporaryDir fHome;
+};
+
+// Looking at and acting on the desktop, through the same tools a person's scripts would use.
+namespace Desktop {
+QString run(const QString& program, const QStringList& args, int* exitCode = nullptr);
+QStringList windowsOf(qint64 pid);
+bool isViewable(const QString& window);
+QRect geometry(const QString& window);
+QString property(const QString& window, const QString& name);
+QImage grab(const QString& window);
+// Polls `condition` until it holds or the time is up; the desktop tells no one when it changed.
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 20000);
+// Saves a screenshot where a person can look at it after the run.
+QString keep(const QImage& image, const QString& name);
+} // namespace Desktop
