@@ -1,16 +1,16 @@
 #include "BuiltinFace.h"
+#include "FaceCommand.h"
 #include "common/AtomicFile.h"
 #include "common/BrevalonError.h"
 #include "face/ClockRecord.h"
 #include "face/ClockStream.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
-
-#include <cstdio>
 
 namespace {
 const char* const Usage = "usage: brevalon-tool <command> ...\n"
+                          "  face ...               render a face picture (face --help)\n"
                           "  default-skin FILE      write the built-in skin as a skin file\n"
                           "  builtin-face FILE      draw the start-up face picture (JPEG)\n";
 
@@ -24,20 +24,33 @@ int WriteBuiltinFace(const QString& path) {
         throw BrevalonError(QStringLiteral("Cannot write the picture"), path);
     return 0;
 }
+
+// Scripts read the tool's own one-line errors; Qt's notes about the environment are not theirs.
+void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        QTextStream(stderr) << message << '\n';
+}
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    qInstallMessageHandler(QuietQt);
+    // A command-line tool: fonts and pictures, never a window.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
+    const QString command = args.value(0);
     try {
-        if (args.size() == 2 && args[0] == u"default-skin")
+        if (command == u"face")
+            return RunFaceCommand(args.mid(1));
+        if (args.size() == 2 && command == u"default-skin")
             return WriteDefaultSkin(args[1]);
-        if (args.size() == 2 && args[0] == u"builtin-face")
+        if (args.size() == 2 && command == u"builtin-face")
             return WriteBuiltinFace(args[1]);
     } catch (const BrevalonError& error) {
-        QTextStream(stderr) << error.text() << ": " << error.detail() << '\n';
+        QTextStream(stderr) << "brevalon-tool: " << error.text() << ": " << error.detail() << '\n';
         return 1;
     }
-    std::fputs(Usage, stderr);
+    QTextStream(stderr) << Usage;
     return 2;
 }

@@ -1,0 +1,46 @@
+// Rendering one face picture, the fast renderer against the plain reference, default skin at
+// 10:10. Report medians of the repetitions: ./dev bench --benchmark_filter=Redraw
+#include "FaceReference.h"
+
+#include "face/FaceRenderer.h"
+#include "face/TickAngles.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+const TickAngles Angles(QTime(10, 10));
+
+void BM_RedrawFast(benchmark::State& state) {
+    const int size = int(state.range(0));
+    const TClock clock = DefaultClock();
+    FaceRenderer renderer;
+    QImage image(size, size, QImage::Format_RGB32);
+    renderer.Redraw(Angles.HourAlfa, Angles.MinAlfaNext, image, clock); // the size is prepared
+    for (auto _ : state) {
+        renderer.Redraw(Angles.HourAlfa, Angles.MinAlfaMy, image, clock);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void BM_RedrawReference(benchmark::State& state) {
+    const int size = int(state.range(0));
+    const TClock clock = DefaultClock();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            ReferenceRedraw(Angles.HourAlfa, Angles.MinAlfaMy, size, size, clock));
+}
+} // namespace
+
+BENCHMARK(BM_RedrawFast)->Arg(400)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(10);
+BENCHMARK(BM_RedrawReference)->Arg(400)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
