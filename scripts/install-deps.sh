@@ -3,7 +3,7 @@
 # Idempotent: asks apt only for what is missing, so a second call costs nothing.
 set -euo pipefail
 
-run_pkgs=(cmake make g++ qt6-base-dev qt6-multimedia-dev libgl-dev
+run_pkgs=(cmake make g++ qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev
           gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-liberation)
 test_pkgs=(googletest libgtest-dev libgmock-dev libbenchmark-dev
            xvfb xauth x11-utils xdotool wmctrl openbox trayer pulseaudio pulseaudio-utils xcompmgr

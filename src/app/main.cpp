@@ -22,6 +22,11 @@ int RunClock(int& argc, char** argv) {
 
     QObject::connect(&processSignals, &ProcessSignals::bringForwardRequested, &frmZizAza,
                      &TfrmZizAza::ShowUp);
+    QObject::connect(&frmOptions.Skin(), &SkinFile::liveSkinChanged, &frmZizAza,
+                     &TfrmZizAza::UpdateClock);
+    // The start-up skin. Until the settings choose one, that is the fallback "default.clk" of
+    // the data folder; the first tick then applies it.
+    frmOptions.Skin().SetSettingFile(QString());
     frmZizAza.show();
     return app.exec();
 }

@@ -13,9 +13,13 @@
 
 namespace {
 // Far-away points stay representable; lines towards them are shortened before drawing anyway.
-int toPixel(qint64 v) { return int(std::clamp<qint64>(v, INT_MIN / 2, INT_MAX / 2)); }
+int toPixel(qint64 v) {
+    return int(std::clamp<qint64>(v, INT_MIN / 2, INT_MAX / 2));
+}
 
-long double sign(long double v) { return v > 0 ? 1.0L : (v < 0 ? -1.0L : 0.0L); }
+long double sign(long double v) {
+    return v > 0 ? 1.0L : (v < 0 ? -1.0L : 0.0L);
+}
 
 // Lines may be asked to end far outside the picture (a hand-edited skin can hold any edge);
 // shortening them along their own direction keeps every visible pixel and the painter sane.
@@ -31,7 +35,8 @@ QLineF withinReach(QPointF from, QPointF to, const QImage& image, qreal width) {
 void paintLine(QPainter& p, const QImage& image, QPoint from, QPoint to, TColor color,
                qint64 width) {
     // A pen of width 0 or less draws one pixel wide, as the system's pens do.
-    const qreal w = width <= 1 ? 1.0 : std::min<qreal>(qreal(width), 4.0 * (image.width() + image.height()));
+    const qreal w =
+        width <= 1 ? 1.0 : std::min<qreal>(qreal(width), 4.0 * (image.width() + image.height()));
     QPen pen(Color::ToQColor(color), w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     if (w <= 1)
         pen.setCosmetic(true);

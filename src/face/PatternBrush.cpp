@@ -62,7 +62,8 @@ QImage Resource(const QString& name) {
 } // namespace PatternBrush
 
 void GetPatternBrush(qint32 index, QImage& bitmap) {
-    const QImage pattern = PatternBrush::Resource(QStringLiteral("PatternBrush%1").arg(qint64(index) + 1));
+    const QImage pattern =
+        PatternBrush::Resource(QStringLiteral("PatternBrush%1").arg(qint64(index) + 1));
     if (pattern.isNull()) {
         bitmap = QImage();
         return;

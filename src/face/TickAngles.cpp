@@ -19,4 +19,6 @@ TickAngles::TickAngles(QTime time)
     , MinAlfaNext(MinAlfa(NextMin))
     , SecAlfa(ThreeHalvesPi - Sec * Pi / 30 + Pi) {}
 
-double TickAngles::MinAlfa(int m) { return double(ThreeHalvesPi - m * Pi / 30 + TwoPi); }
+double TickAngles::MinAlfa(int m) {
+    return double(ThreeHalvesPi - m * Pi / 30 + TwoPi);
+}

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class QWindow;
+
 // The few things the program needs from the operating system beyond Qt.
 namespace Platform {
 // Full path of the running executable, symbolic links resolved.
@@ -18,6 +20,10 @@ void RequestBringForward(quint32 handle);
 // Must run before anything can request bring-forward from this process (before it counts itself
 // in), so that an early request is queued instead of ending the process.
 void ArmProcessSignals();
+
+// Asks the desktop to keep `window` off the task bar and the pager. Call it each time before
+// the window is shown: a hidden window loses the request.
+void KeepOffTaskbar(QWindow* window);
 
 // Chooses the windowing back-end before the application object exists.
 void PrepareGuiEnvironment();

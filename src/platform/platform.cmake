@@ -5,8 +5,10 @@ if(UNIX)
         platform/posix/ProcessSignalsPosix.cpp
         platform/posix/SharedSectionPosix.cpp
         platform/posix/SignalPipe.cpp platform/posix/SignalPipe.h
+        platform/posix/TaskbarX11.cpp
     )
-    target_link_libraries(core PRIVATE rt)
+    find_library(XCB_LIBRARY xcb REQUIRED)
+    target_link_libraries(core PRIVATE rt ${XCB_LIBRARY})
 else()
     message(FATAL_ERROR "No operating-system layer for this platform yet (src/platform/win/)")
 endif()

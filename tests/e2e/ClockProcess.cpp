@@ -1,6 +1,7 @@
 #include "ClockProcess.h"
 
 #include "app/SingleInstance.h"
+#include "face/ClockRecord.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -31,6 +32,12 @@ PortableCopy::PortableCopy() {
     }
     for (const char* file : {"brevalon.ini", "Alarms.cfg"})
         QFile::copy(bin + "/" + file, folder() + "/" + file);
+}
+
+void PortableCopy::setStartSkin(const TClock& clock) const {
+    QFile file(folder() + "/Skins/default.clk");
+    file.open(QIODevice::WriteOnly);
+    file.write(reinterpret_cast<const char*>(&clock), sizeof clock);
 }
 
 std::optional<std::pair<quint32, qint32>> PortableCopy::instanceRecord() const {

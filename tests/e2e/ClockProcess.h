@@ -15,6 +15,8 @@ public:
     PortableCopy();
     QString executable() const { return fDir.path() + "/brevalon"; }
     QString folder() const { return fDir.path(); }
+    // Makes `clock` the skin the program starts with.
+    void setStartSkin(const struct TClock& clock) const;
     // The 8 bytes every running copy of this executable shares, or nothing when none exists.
     std::optional<std::pair<quint32, qint32>> instanceRecord() const;
 

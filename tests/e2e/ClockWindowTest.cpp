@@ -1,48 +1,103 @@
 #include "ClockProcess.h"
 
+#include "face/ClockRecord.h"
+
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QScreen>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
-// Mean absolute difference per channel between two pictures of the same size.
-double meanDifference(const QImage& a, const QImage& b) {
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        for (int col = 0; col < x.width(); ++col) {
-            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q));
-        }
+// Starts the program with `skin` and waits for its first tick to shape the window.
+struct ShapedClock {
+    PortableCopy copy;
+    std::optional<ClockProcess> process;
+    QString window;
+    QPoint firstPlace;
+
+    explicit ShapedClock(const TClock& skin) {
+        copy.setStartSkin(skin);
+        process.emplace(copy);
+        window = process->waitForWindow();
+        if (window.isEmpty())
+            return;
+        firstPlace = Desktop::geometry(window).topLeft();
+        const QSize size(skin.Size, skin.Size);
+        Desktop::waitUntil([&] { return Desktop::geometry(window).size() == size; });
     }
-    return sum / (3.0 * x.width() * x.height());
+};
+
+// What the desktop shows where no window is.
+QRgb background() {
+    return QGuiApplication::primaryScreen()->grabWindow(0, 5, 5, 1, 1).toImage().pixel(0, 0);
 }
 } // namespace
 
-TEST(ClockWindow, BeforeTheFirstTickShowsTheBuiltInFaceBorderlessAndCentred) {
-    PortableCopy copy;
-    ClockProcess clock(copy);
-    const QString window = clock.waitForWindow();
-    ASSERT_FALSE(window.isEmpty()) << clock.output().toStdString();
+TEST(ClockWindow, TheFirstTickShapesTheWindowInPlaceWithoutFrameOrTaskbarEntry) {
+    ShapedClock clock(DefaultClock());
+    ASSERT_FALSE(clock.window.isEmpty()) << clock.process->output().toStdString();
+    const QRect area = Desktop::geometry(clock.window);
+    EXPECT_EQ(area.size(), QSize(400, 400));
+    EXPECT_EQ(area.topLeft(), clock.firstPlace) << "the window moved when it was shaped";
+    EXPECT_TRUE(Desktop::property(clock.window, "_NET_FRAME_EXTENTS").endsWith("= 0, 0, 0, 0"));
+    EXPECT_TRUE(Desktop::property(clock.window, "_NET_WM_STATE").contains("SKIP_TASKBAR"));
 
-    const QRect area = Desktop::geometry(window);
-    EXPECT_EQ(area.size(), QSize(314, 289));
-    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_LE((area.center() - work.center()).manhattanLength(), 4);
+    const QImage shot = Desktop::grab(clock.window);
+    Desktop::keep(shot, "square-default-skin");
+    // A square outline leaves a one-pixel margin; the minutes sweep fills the corners inside it.
+    EXPECT_EQ(shot.pixel(0, 0), background());
+    EXPECT_NE(shot.pixel(2, 2), background());
+}
 
-    // No frame from the window manager, no task-bar entry.
-    EXPECT_TRUE(Desktop::property(window, "_NET_FRAME_EXTENTS").endsWith("= 0, 0, 0, 0"))
-        << Desktop::property(window, "_NET_FRAME_EXTENTS").toStdString();
-    EXPECT_TRUE(Desktop::property(window, "_NET_WM_WINDOW_TYPE").contains("UTILITY"));
+TEST(ClockWindow, CircleAndRoundedSquareShowTheDesktopInTheirCorners) {
+    struct Case {
+        const char* name;
+        bool square, rounded;
+        QPoint outside, inside;
+    };
+    for (const Case& c : {Case{"circular", false, false, {20, 20}, {200, 2}},
+                          Case{"rounded", true, true, {3, 3}, {1, 200}}}) {
+        TClock skin = DefaultClock();
+        skin.SqrShape = c.square;
+        skin.Rounded = c.rounded;
+        ShapedClock clock(skin);
+        ASSERT_FALSE(clock.window.isEmpty()) << c.name;
+        const QImage shot = Desktop::grab(clock.window);
+        Desktop::keep(shot, QString("%1-skin").arg(c.name));
+        const QRgb desk = background();
+        for (QPoint corner : {c.outside, QPoint(399 - c.outside.x(), c.outside.y()),
+                              QPoint(c.outside.x(), 399 - c.outside.y()),
+                              QPoint(399 - c.outside.x(), 399 - c.outside.y())})
+            EXPECT_EQ(shot.pixel(corner), desk)
+                << c.name << " corner " << corner.x() << "," << corner.y();
+        EXPECT_NE(shot.pixel(c.inside), desk) << c.name;
+        EXPECT_NE(shot.pixel(200, 200), desk) << c.name;
+    }
+}
 
-    const QImage shot = Desktop::grab(window);
-    Desktop::keep(shot, "clock-before-first-tick");
-    const QImage expected = QImage(BREVALON_SOURCE_DIR "/resources/face.jpg")
-                                .scaled(314, 289, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    EXPECT_LT(meanDifference(shot, expected), 6.0);
+TEST(ClockWindow, TransparencyFiftyIsAlpha128) {
+    TClock skin = DefaultClock();
+    skin.Trans = 50;
+    ShapedClock clock(skin);
+    ASSERT_FALSE(clock.window.isEmpty());
+    // 128 of 255, as the window manager and the compositor read it.
+    const auto opacity = [&] {
+        return Desktop::property(clock.window, "_NET_WM_WINDOW_OPACITY");
+    };
+    Desktop::waitUntil([&] { return opacity().endsWith("= 2155905152"); });
+    EXPECT_TRUE(opacity().endsWith("= 2155905152")) << opacity().toStdString();
+
+    // Composited, the face is half the desktop behind it: its black ticks ring turns grey.
+    const QRgb desk = background();
+    const auto blended = [&] {
+        const QRgb ring = Desktop::grab(clock.window).pixel(310, 150);
+        return std::abs(qRed(ring) - qRed(desk) / 2) <= 2;
+    };
+    Desktop::waitUntil(blended);
+    Desktop::keep(Desktop::grab(clock.window), "transparency-50");
+    EXPECT_TRUE(blended());
 }

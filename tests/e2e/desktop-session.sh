@@ -44,10 +44,15 @@ await xprop -root _NET_SUPPORTING_WM_CHECK || exit 1
 xcompmgr >"$work/xcompmgr.log" 2>&1 &
 pids+=($!)
 
-trayer --edge bottom --align right --widthtype pixel --width 200 --heighttype pixel --height 32 \
-    >"$work/trayer.log" 2>&1 &
-pids+=($!)
-await xdotool search --class trayer || exit 1
+# The tray host now and then dies while the window manager is still settling: start it again.
+for attempt in 1 2 3; do
+    trayer --edge bottom --align right --widthtype pixel --width 200 --heighttype pixel \
+        --height 32 >>"$work/trayer.log" 2>&1 &
+    pids+=($!)
+    await xdotool search --class trayer && break
+    kill "${pids[-1]}" 2>/dev/null
+    echo "desktop-session: tray host attempt $attempt failed: $(tail -n 3 "$work/trayer.log")" >&2
+done
 
 pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
     --load="module-native-protocol-unix" \

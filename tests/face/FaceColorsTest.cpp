@@ -1,6 +1,6 @@
+#include "face/FaceColors.h"
 #include "common/Rounding.h"
 #include "face/ClockRecord.h"
-#include "face/FaceColors.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -12,7 +12,9 @@ struct Rgb {
     int r, g, b;
     bool operator==(const Rgb&) const = default;
 };
-Rgb rgb(TColor c) { return {Color::Red(c), Color::Green(c), Color::Blue(c)}; }
+Rgb rgb(TColor c) {
+    return {Color::Red(c), Color::Green(c), Color::Blue(c)};
+}
 std::ostream& operator<<(std::ostream& os, const Rgb& c) {
     return os << "(" << c.r << ", " << c.g << ", " << c.b << ")";
 }

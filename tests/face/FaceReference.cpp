@@ -40,10 +40,10 @@ QImage ReferenceRedraw(double InnerAlfa, double OuterAlfa, int width, int height
                 a = dy > 0 ? FaceGeometry::Pi / 2 : -FaceGeometry::Pi / 2;
             else
                 a = std::atan2(dy, dx);
-            const bool inner = clock.SqrShape ? (std::abs(dx) < rIn && std::abs(dy) < rIn)
-                                              : r2 < rIn * rIn;
-            const bool outer = clock.SqrShape ? (std::abs(dx) > rOut || std::abs(dy) > rOut)
-                                              : r2 > rOut * rOut;
+            const bool inner =
+                clock.SqrShape ? (std::abs(dx) < rIn && std::abs(dy) < rIn) : r2 < rIn * rIn;
+            const bool outer =
+                clock.SqrShape ? (std::abs(dx) > rOut || std::abs(dy) > rOut) : r2 > rOut * rOut;
             if (inner)
                 image.setPixel(x, y, sweepColor(clock.InnerBand, a, InnerAlfa));
             if (outer)

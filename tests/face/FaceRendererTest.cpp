@@ -36,7 +36,9 @@ std::string firstDifference(const QImage& a, const QImage& b) {
     return {};
 }
 
-QRgb rgbOf(TColor c) { return qRgb(Color::Red(c), Color::Green(c), Color::Blue(c)); }
+QRgb rgbOf(TColor c) {
+    return qRgb(Color::Red(c), Color::Green(c), Color::Blue(c));
+}
 
 // The hour sweep's angle that puts its seam at 12 o'clock.
 constexpr double SeamAtTwelve = 3.5 * Pi;
@@ -48,20 +50,41 @@ TEST(FaceRenderer, MatchesTheReferencePixelForPixel) {
         std::function<void(TClock&)> change;
     };
     const Skin skins[] = {
-        {"default square", [](TClock&) {}},
-        {"round", [](TClock& c) { c.SqrShape = 0; }},
-        {"rounded square", [](TClock& c) { c.Rounded = 1; }},
+        {"default square",
+         [](TClock&) {
+         }},
+        {"round",
+         [](TClock& c) {
+             c.SqrShape = 0;
+         }},
+        {"rounded square",
+         [](TClock& c) {
+             c.Rounded = 1;
+         }},
         {"round, inner edge beyond outer",
-         [](TClock& c) { c.SqrShape = 0, c.InnerBand.Edge = 51, c.OuterBand.Edge = 50; }},
+         [](TClock& c) {
+             c.SqrShape = 0, c.InnerBand.Edge = 51, c.OuterBand.Edge = 50;
+         }},
         {"square, inner edge beyond outer",
-         [](TClock& c) { c.InnerBand.Edge = 80, c.OuterBand.Edge = 40; }},
+         [](TClock& c) {
+             c.InnerBand.Edge = 80, c.OuterBand.Edge = 40;
+         }},
         {"mid points 0, -5 and 150",
-         [](TClock& c) { c.InnerBand.MidColor = -5, c.OuterBand.MidColor = 150, c.SqrShape = 0; }},
+         [](TClock& c) {
+             c.InnerBand.MidColor = -5, c.OuterBand.MidColor = 150, c.SqrShape = 0;
+         }},
         {"mid point 0 and wide ticks",
-         [](TClock& c) { c.InnerBand.MidColor = 0, c.TicsWidth = 30; }},
-        {"extreme edges", [](TClock& c) { c.InnerBand.Edge = 5, c.OuterBand.Edge = 95; }},
+         [](TClock& c) {
+             c.InnerBand.MidColor = 0, c.TicsWidth = 30;
+         }},
+        {"extreme edges",
+         [](TClock& c) {
+             c.InnerBand.Edge = 5, c.OuterBand.Edge = 95;
+         }},
         {"edges beyond the picture",
-         [](TClock& c) { c.SqrShape = 0, c.InnerBand.Edge = 300, c.OuterBand.Edge = -20; }},
+         [](TClock& c) {
+             c.SqrShape = 0, c.InnerBand.Edge = 300, c.OuterBand.Edge = -20;
+         }},
     };
     std::vector<std::pair<double, double>> angles;
     for (QTime t : {QTime(0, 0), QTime(10, 10, 30), QTime(3, 15), QTime(11, 59), QTime(6, 30)})
@@ -85,9 +108,9 @@ TEST(FaceRenderer, MatchesTheReferencePixelForPixel) {
                 const auto [inner, outer] = angles[(n++) % angles.size()];
                 const QImage fast = render(renderer, clock, size, inner, outer);
                 const QImage reference = ReferenceRedraw(inner, outer, size, size, clock);
-                ASSERT_EQ(fast, reference) << skin.what << ", size " << size << ", angles "
-                                           << inner << " " << outer << ": "
-                                           << firstDifference(fast, reference);
+                ASSERT_EQ(fast, reference)
+                    << skin.what << ", size " << size << ", angles " << inner << " " << outer
+                    << ": " << firstDifference(fast, reference);
             }
         }
     }

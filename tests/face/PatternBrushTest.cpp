@@ -8,7 +8,9 @@ QImage pattern(int index) {
     GetPatternBrush(index, image);
     return image;
 }
-bool black(const QImage& image, int r, int c) { return qAlpha(image.pixel(c, r)) == 255; }
+bool black(const QImage& image, int r, int c) {
+    return qAlpha(image.pixel(c, r)) == 255;
+}
 } // namespace
 
 TEST(PatternBrush, EachPatternHasItsBlackPixels) {

@@ -82,8 +82,8 @@ TEST_F(FaceCommandTest, TakesASkinItsSizeAndRawAngles) {
     EXPECT_EQ(QImage(path("a.png")).convertToFormat(QImage::Format_RGB32),
               expected(loaded, 300, 1.5, 2.5));
 
-    run = tool({"face", "--skin", skin, "--size", "64", "--angles", "-1", "7", "--out",
-                path("b.png")});
+    run = tool(
+        {"face", "--skin", skin, "--size", "64", "--angles", "-1", "7", "--out", path("b.png")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(QImage(path("b.png")).convertToFormat(QImage::Format_RGB32),
               expected(loaded, 64, -1, 7));

@@ -1,0 +1,54 @@
+#include "DigitalReadout.h"
+
+#include "FaceColors.h"
+#include "common/Rounding.h"
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+
+void ApplyReadoutAppearance(const TClock& clock, int width, ClockScene::Readout& readout,
+                            double& anchorBase) {
+    readout.visible = clock.Digit.Position > 0;
+    if (!readout.visible)
+        return;
+    const qint64 w = RoundHalfEven(static_cast<long double>(width) * clock.Digit.Size / 100);
+    const qint64 points = RoundHalfEven(w / 11.0L);
+    readout.font = QFont(clock.Digit.FontName.text());
+    readout.font.setPointSize(int(std::clamp<qint64>(points, 1, 1000)));
+
+    const double ring = (clock.OuterBand.Edge + 100) / 2.0;
+    if (clock.Digit.Position == 1)
+        anchorBase = ring;
+    else if (clock.Digit.Position == 2)
+        anchorBase = 0;
+    else if (clock.Digit.Position == 3)
+        anchorBase = -ring;
+    readout.anchorY = anchorBase - 3;
+
+    readout.textColor = Color::ToQColor(clock.Digit.Color);
+    readout.rounded = !(clock.SqrShape && !clock.Rounded);
+    const tBandColor& band = clock.Digit.Position == 2 ? clock.InnerBand : clock.OuterBand;
+    readout.frameColor = Color::ToQColor(band.EndColor);
+    readout.fillColor = Color::ToQColor(CalcColor(band.StColor, band.EndColor, 100, 30));
+}
+
+QString ReadoutPattern(int format, const QString& DigFrmAMPM, const QString& DigFrm24,
+                       bool withSeconds) {
+    QString pattern = format == 0 ? DigFrmAMPM : (format == 1 ? DigFrm24 : QString());
+    if (!withSeconds)
+        pattern.remove(QStringLiteral(":ss"));
+    return pattern;
+}
+
+QRectF ReadoutBox(const ClockScene::Readout& readout, QSizeF size) {
+    const QFontMetricsF metrics(readout.font);
+    const double h = metrics.height();
+    const double pad = std::max(2.0, h / 6);
+    const double width = metrics.horizontalAdvance(readout.text) + 2 * pad;
+    const double anchorX = size.width() / 2;
+    const double anchorPx = size.height() / 2 - readout.anchorY * size.height() / 200;
+    // The lower edge lies half the text height below the anchor, so the text sits on it.
+    const double bottom = anchorPx + double(RoundHalfEven(h / 2));
+    return QRectF(anchorX - width / 2, bottom - h - pad / 2, width, h + pad / 2);
+}

@@ -1,0 +1,85 @@
+#include "ScenePainter.h"
+
+#include "DigitalReadout.h"
+#include "SecondsMarker.h"
+
+#include <QPainter>
+
+namespace {
+// The pattern's opaque pixels in the overlay colour; its transparent ones let the face through.
+QImage tinted(const QImage& pattern, const QColor& color) {
+    QImage out = pattern.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&out);
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(out.rect(), color);
+    return out;
+}
+
+void paintOverlay(QPainter& p, QRect area, const ClockScene::Overlay& overlay) {
+    if (overlay.transparency >= 100)
+        return;
+    p.save();
+    p.setOpacity((100 - overlay.transparency) / 100.0);
+    if (!overlay.picture.isNull())
+        p.fillRect(area, QBrush(overlay.picture));
+    else if (!overlay.pattern.isNull())
+        p.fillRect(area, QBrush(tinted(overlay.pattern, overlay.color)));
+    else if (overlay.hatch != Qt::NoBrush)
+        p.fillRect(area, QBrush(overlay.color, overlay.hatch));
+    p.restore();
+}
+
+void paintMarker(QPainter& p, QSize size, const ClockScene::Marker& marker) {
+    if (!marker.created || !marker.visible)
+        return;
+    const QPointF centre(size.width() / 2.0 + marker.centre.x() * size.width() / 200.0,
+                         size.height() / 2.0 - marker.centre.y() * size.height() / 200.0);
+    const double r = marker.radius * size.height() / 200.0;
+    p.setPen(QPen(marker.color, 1));
+    p.setBrush(MarkerFilled(marker.style) ? QBrush(marker.color) : Qt::NoBrush);
+    p.drawPath(MarkerShape(marker.style, centre, r));
+}
+
+void paintReadout(QPainter& p, QSize size, const ClockScene::Readout& readout) {
+    if (!readout.created || !readout.visible)
+        return;
+    const QRectF box = ReadoutBox(readout, size);
+    p.setPen(QPen(readout.frameColor, 1));
+    p.setBrush(readout.fillColor);
+    if (readout.rounded)
+        p.drawRoundedRect(box, box.height() / 4, box.height() / 4);
+    else
+        p.drawRect(box);
+    p.setFont(readout.font);
+    p.setPen(readout.textColor);
+    p.drawText(box, Qt::AlignCenter, readout.text);
+}
+} // namespace
+
+void ScenePainter::compose(QSize size, const ClockScene& scene) {
+    const qint64 faceKey = scene.face ? scene.face->cacheKey() : 0;
+    if (fBase.size() == size && faceKey == fFaceKey &&
+        scene.overlay.generation == fOverlayGeneration)
+        return;
+    fFaceKey = faceKey;
+    fOverlayGeneration = scene.overlay.generation;
+    fBase = QImage(size, QImage::Format_RGB32);
+    fBase.fill(Qt::black);
+    QPainter p(&fBase);
+    if (scene.face) {
+        const QPoint at((size.width() - scene.face->width()) / 2,
+                        (size.height() - scene.face->height()) / 2);
+        p.drawImage(at, *scene.face);
+    }
+    paintOverlay(p, fBase.rect(), scene.overlay);
+}
+
+void ScenePainter::Paint(QPainter& painter, QSize size, const ClockScene& scene) {
+    if (size.isEmpty())
+        return;
+    compose(size, scene);
+    painter.drawImage(0, 0, fBase);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintMarker(painter, size, scene.marker);
+    paintReadout(painter, size, scene.readout);
+}

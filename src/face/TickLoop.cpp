@@ -1,0 +1,123 @@
+#include "TickLoop.h"
+
+#include "DigitalReadout.h"
+#include "SecondsMarker.h"
+#include "TextureOverlay.h"
+#include "TickView.h"
+#include "TimeFormat.h"
+#include "common/Rounding.h"
+
+TickLoop::TickLoop(TickView& view, TClock& clock)
+    : fView(view)
+    , fClock(clock) {}
+
+TDateTime TickLoop::MyTime() const {
+    if (fView.StopwatchGeometry())
+        return fView.StopwatchTime();
+    return DateTime::FromQDateTime(Now());
+}
+
+void TickLoop::UpdateClock() {
+    if (fFaceState >= 0)
+        fFaceState = RedrawRequested;
+    if (fFaceState == RedrawRequested)
+        Timer1Timer();
+}
+
+void TickLoop::RequestFullRedraw() { fFaceState = RedrawRequested; }
+
+void TickLoop::Timer1Timer() {
+    const quint64 serial = ++fTickSerial;
+    if (const auto stopwatch = fView.StopwatchGeometry()) {
+        // Ride on top of the stopwatch, centred on it.
+        const QRect clock = fView.ClockGeometry();
+        const qint64 shift = RoundHalfEven(clock.width() / 2.0L - stopwatch->width() / 2.0L);
+        fView.MoveClock(QPoint(int(stopwatch->left() - shift), stopwatch->top() - clock.height()));
+    }
+    if (fFaceState == NothingDrawn)
+        fView.ShowDrawArea();
+    fScene.visible = true;
+
+    const TickAngles t(DateTime::ToQTime(MyTime()));
+    const double br = (fClock.OuterBand.Edge + double(fClock.InnerBand.Edge)) / 2;
+    const double sr = (fClock.OuterBand.Edge - double(fClock.InnerBand.Edge)) / 2;
+    if (fFaceState == NothingDrawn) {
+        fScene.readout.created = true;
+        fScene.readout.text = QStringLiteral("12:34:56 AM");
+        fScene.readout.anchorY = 0;
+        fScene.marker.created = true;
+        fScene.marker.centre = QPointF(0, 0);
+        fScene.marker.radius = sr;
+    }
+    if (fFaceState == RedrawRequested)
+        fScene.marker.radius = sr;
+    if (fFaceState < 0) {
+        fullRedraw(t);
+        return;
+    }
+
+    fScene.marker.centre = MarkerCentre(t.SecAlfa, br, fClock.SqrShape);
+    fView.Repaint();
+    if (!SoundIsOn()) {
+        RingTheBell(CheckAlarm(DateTime::FromQDateTime(Now())));
+        if (overtaken(serial))
+            return;
+    }
+    setReadoutText();
+    if (fFaceState != t.MyMin) {
+        const int i = t.MyMin % 2, j = t.NextMin % 2;
+        fScene.face = &bm[i];
+        fRenderer.Redraw(t.HourAlfa, t.MinAlfaNext, bm[j], fClock);
+        fFaceState = t.MyMin;
+    }
+}
+
+void TickLoop::resizeFaces() {
+    const QSize size = fView.DrawAreaSize();
+    for (QImage& face : bm)
+        if (face.size() != size)
+            face = QImage(size, QImage::Format_RGB32);
+}
+
+void TickLoop::fullRedraw(const TickAngles& t) {
+    const quint64 serial = fTickSerial;
+    if (fView.ShowInForce())
+        fView.ApplyLayer(fView.AlwaysOnTop());
+    fView.ShapeForm();
+    resizeFaces();
+
+    const int i = t.MyMin % 2, j = t.NextMin % 2;
+    fRenderer.Redraw(t.HourAlfa, t.MinAlfaMy, bm[i], fClock);
+    fScene.face = &bm[i];
+    fRenderer.Redraw(t.HourAlfa, t.MinAlfaNext, bm[j], fClock);
+
+    // A style no list offers leaves the shape as it was.
+    if (fClock.SecStyle >= 0 && fClock.SecStyle <= 8)
+        fScene.marker.style = fClock.SecStyle;
+    fScene.marker.visible = fClock.SecStyle != 3;
+    fScene.marker.color = Color::ToQColor(fClock.SecColor);
+
+    TexFile.clear();
+    fInitialised = 0;
+    ApplyTextureOverlay(fClock, fScene.overlay, [this](const QString& message) {
+        // Ticks keep coming while the box is up; only one of them may open it.
+        if (fTelling)
+            return;
+        fTelling = true;
+        fView.Tell(message);
+        fTelling = false;
+    });
+    if (overtaken(serial))
+        return;
+
+    ApplyReadoutAppearance(fClock, fView.DrawAreaSize().width(), fScene.readout, fAnchorBase);
+    fFaceState = t.MyMin;
+    fView.Repaint();
+}
+
+void TickLoop::setReadoutText() {
+    const bool stopwatch = fView.StopwatchGeometry().has_value();
+    const QString pattern = ReadoutPattern(fView.DigitalFormat(), DigFrmAMPM, DigFrm24,
+                                           fView.ShowSeconds() || stopwatch);
+    fScene.readout.text = FormatTime(pattern, DateTime::ToQTime(MyTime()));
+}

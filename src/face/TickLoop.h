@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ClockRecord.h"
+#include "ClockScene.h"
+#include "FaceRenderer.h"
+#include "TickAngles.h"
+#include "common/DateTime.h"
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+
+class TickView;
+
+// The once-a-second heart of the clock: moves the seconds marker, sets the read-out, polls the
+// alarms, swaps in the face prepared for a new minute and renders the next one, and applies the
+// whole skin when a full redraw is due.
+class TickLoop {
+public:
+    // Face state: nothing drawn yet, full redraw requested, or the minute shown (0..59).
+    static constexpr int NothingDrawn = -1;
+    static constexpr int RedrawRequested = -2;
+
+    TickLoop(TickView& view, TClock& clock = Clock);
+
+    // The tick.
+    void Timer1Timer();
+    // Asks for a full redraw now; does nothing before the first tick.
+    void UpdateClock();
+    // Defers a full redraw to the next tick.
+    void RequestFullRedraw();
+    // The time shown: the stopwatch's elapsed time while it is visible, else the local time.
+    TDateTime MyTime() const;
+
+    int FaceState() const { return fFaceState; }
+    // -1 until the first full redraw, 0 after: the settings are loaded only before it.
+    int InitialisedMark() const { return fInitialised; }
+    const ClockScene& Scene() const { return fScene; }
+    // The face picture shown and the one prepared for the next minute.
+    QImage bm[2];
+
+    // The read-out patterns, from the settings.
+    QString DigFrmAMPM = QStringLiteral("h:mm:ss AM/PM");
+    QString DigFrm24 = QStringLiteral("h:mm:ss");
+
+    // The local time; tests set their own.
+    std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };
+    // The alarm step, wired by the alarm parts; until then there is nothing to ring.
+    std::function<bool()> SoundIsOn = [] { return false; };
+    std::function<int(TDateTime now)> CheckAlarm = [](TDateTime) { return -1; };
+    std::function<void(int index)> RingTheBell = [](int) {};
+
+private:
+    void fullRedraw(const TickAngles& t);
+    void placeMarker(const TickAngles& t);
+    void setReadoutText();
+    void resizeFaces();
+    // True when ticks ran while this one waited in a window it opened: this one is stale then
+    // and leaves the rest to them.
+    bool overtaken(quint64 serial) const { return serial != fTickSerial; }
+
+    TickView& fView;
+    TClock& fClock;
+    FaceRenderer fRenderer;
+    ClockScene fScene;
+    int fFaceState = NothingDrawn;
+    int fInitialised = -1;
+    double fAnchorBase = 0;
+    quint64 fTickSerial = 0;
+    bool fTelling = false;
+};

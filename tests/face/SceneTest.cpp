@@ -1,0 +1,180 @@
+#include "app/WindowShape.h"
+#include "common/Color.h"
+#include "face/DigitalReadout.h"
+#include "face/SecondsMarker.h"
+#include "face/TextureOverlay.h"
+#include "face/TickAngles.h"
+
+#include "support/ScopedEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+QPointF marker(int second, bool square, double br = 55) {
+    return MarkerCentre(TickAngles(QTime(10, 10, second)).SecAlfa, br, square);
+}
+void expectNear(QPointF actual, QPointF expected) {
+    EXPECT_NEAR(actual.x(), expected.x(), 1e-9);
+    EXPECT_NEAR(actual.y(), expected.y(), 1e-9);
+}
+} // namespace
+
+TEST(SecondsMarker, StandsOnItsPathRoundAndSquare) {
+    // Second 0 at 12 o'clock, 15 at 3, 30 at 6; units with y up.
+    expectNear(marker(0, false), {0, 55});
+    expectNear(marker(15, false), {55, 0});
+    expectNear(marker(30, false), {0, -55});
+    expectNear(marker(7, false), {55 * std::sin(M_PI * 7 / 30), 55 * std::cos(M_PI * 7 / 30)});
+    expectNear(marker(0, true), {0, 55});
+    expectNear(marker(15, true), {55, 0});
+    expectNear(marker(30, true), {0, -55});
+    // Square, second 7: on the top side, right of the middle.
+    const QPointF seven = marker(7, true);
+    EXPECT_NEAR(seven.y(), 55, 1e-9);
+    EXPECT_NEAR(seven.x(), 55 * std::tan(M_PI * 7 / 30), 1e-9);
+    // Square, second 10: past the corner, on the right side.
+    EXPECT_NEAR(marker(10, true).x(), 55, 1e-9);
+}
+
+TEST(SecondsMarker, ShapesFitTheirRadius) {
+    const QPointF p(50, 50);
+    for (int style : {0, 1, 2, 4, 5, 6, 7, 8}) {
+        const QRectF box = MarkerShape(style, p, 10).boundingRect();
+        EXPECT_NEAR(box.left(), 40, 1e-9) << style;
+        EXPECT_NEAR(box.right(), 60, 1e-9) << style;
+        EXPECT_NEAR(box.top(), 40, 1e-9) << style;
+        EXPECT_NEAR(box.bottom(), 60, 1e-9) << style;
+    }
+    EXPECT_TRUE(MarkerShape(3, p, 10).isEmpty());
+    EXPECT_TRUE(MarkerShape(2, p, 0).boundingRect().isEmpty()); // radius 0: nothing to see
+    EXPECT_TRUE(MarkerFilled(1) && MarkerFilled(5) && MarkerFilled(7) && MarkerFilled(8));
+    EXPECT_FALSE(MarkerFilled(0) || MarkerFilled(2) || MarkerFilled(4) || MarkerFilled(6));
+}
+
+TEST(WindowShape, AlphaAndOutline) {
+    const std::pair<int, int> alphas[] = {{0, 255}, {10, 230}, {25, 191}, {30, 178},
+                                          {50, 128}, {200, 128}, {255, 128}};
+    for (const auto& [trans, alpha] : alphas)
+        EXPECT_EQ(ClockAlpha(trans), alpha) << trans;
+
+    const QRegion circle = ClockOutline(400, false, false);
+    EXPECT_TRUE(circle.contains(QPoint(200, 0)));
+    EXPECT_TRUE(circle.contains(QPoint(0, 200)));
+    EXPECT_FALSE(circle.contains(QPoint(5, 5)));
+    const QRegion square = ClockOutline(400, true, false);
+    EXPECT_EQ(square, QRegion(1, 1, 398, 398));
+    const QRegion rounded = ClockOutline(400, true, true);
+    EXPECT_FALSE(rounded.contains(QPoint(2, 2)));
+    EXPECT_TRUE(rounded.contains(QPoint(1, 200)));
+    EXPECT_TRUE(rounded.contains(QPoint(200, 398)));
+    EXPECT_FALSE(rounded.contains(QPoint(200, 399)));
+    EXPECT_TRUE(rounded.contains(QPoint(15, 15))); // inside the 25-pixel corner arc
+}
+
+TEST(DigitalReadout, AppearanceFollowsTheSkin) {
+    TClock clock = DefaultClock();
+    ClockScene::Readout readout;
+    double base = 0;
+    struct Case {
+        int position;
+        double anchorY;
+    };
+    // Outer edge 60: the minutes ring's middle is at 80; every position is 3 units lower.
+    for (const Case c : {Case{1, 77}, Case{2, -3}, Case{3, -83}}) {
+        clock.Digit.Position = c.position;
+        ApplyReadoutAppearance(clock, 400, readout, base);
+        EXPECT_TRUE(readout.visible);
+        EXPECT_DOUBLE_EQ(readout.anchorY, c.anchorY) << c.position;
+    }
+    // A position no dialog offers keeps the last height and does not sink at every redraw.
+    clock.Digit.Position = 7;
+    ApplyReadoutAppearance(clock, 400, readout, base);
+    ApplyReadoutAppearance(clock, 400, readout, base);
+    EXPECT_DOUBLE_EQ(readout.anchorY, -83);
+    clock.Digit.Position = 0;
+    ApplyReadoutAppearance(clock, 400, readout, base);
+    EXPECT_FALSE(readout.visible);
+
+    // 30 % of 400 pixels is 120; 120 / 11 rounds to 11 points.
+    clock.Digit.Position = 2;
+    ApplyReadoutAppearance(clock, 400, readout, base);
+    EXPECT_EQ(readout.font.pointSize(), 11);
+    // On the hours disc the box takes the hours band's colours.
+    EXPECT_EQ(readout.frameColor, Color::ToQColor(clock.InnerBand.EndColor));
+    EXPECT_EQ(readout.fillColor, QColor(217, 176, 168)); // 30 % of the way to (128, 0, 0)
+    EXPECT_FALSE(readout.rounded); // a plain square face has a plain box
+    clock.Rounded = 1;
+    ApplyReadoutAppearance(clock, 400, readout, base);
+    EXPECT_TRUE(readout.rounded);
+
+    EXPECT_EQ(ReadoutPattern(0, "h:mm:ss AM/PM", "h:mm:ss", true), "h:mm:ss AM/PM");
+    EXPECT_EQ(ReadoutPattern(0, "h:mm:ss AM/PM", "h:mm:ss", false), "h:mm AM/PM");
+    EXPECT_EQ(ReadoutPattern(1, "h:mm:ss AM/PM", "h:mm:ss", false), "h:mm");
+    EXPECT_EQ(ReadoutPattern(1, "h:mm:SS", "h:mm:SS", false), "h:mm:SS"); // case-sensitive
+    EXPECT_EQ(ReadoutPattern(-1, "h:mm:ss AM/PM", "h:mm:ss", true), "");
+}
+
+TEST(TextureOverlay, NumbersPatternsAndPictures) {
+    QTemporaryDir root;
+    ScopedEnv appData("APPDATA", QFile::encodeName(root.path()));
+    const QString textures = root.path() + "/Brevalon Clock/Textures/";
+    QDir().mkpath(textures);
+    QImage(8, 8, QImage::Format_RGB32).save(textures + "wood.png");
+
+    TClock clock = DefaultClock();
+    ClockScene::Overlay overlay;
+    QStringList told;
+    const auto apply = [&](const QString& entry) {
+        clock.TexStyle.setText(entry);
+        ApplyTextureOverlay(clock, overlay, [&](const QString& m) { told << m; });
+    };
+    clock.TexColor = 0x00FF0000; // blue
+    clock.TexTransparency = 140;
+
+    apply("4");
+    EXPECT_EQ(overlay.hatch, Qt::FDiagPattern);
+    EXPECT_EQ(overlay.color, QColor(0, 0, 255));
+    EXPECT_EQ(overlay.transparency, 100);
+    EXPECT_EQ(TexIndex, 4);
+    apply("9"); // pattern 2, the checkerboard
+    EXPECT_EQ(overlay.hatch, Qt::NoBrush);
+    ASSERT_FALSE(overlay.pattern.isNull());
+    EXPECT_EQ(qAlpha(overlay.pattern.pixel(0, 0)), 255);
+    for (const char* none : {"1", "20", "-1", "99"}) {
+        apply(none);
+        EXPECT_EQ(overlay.hatch, Qt::NoBrush) << none;
+        EXPECT_TRUE(overlay.pattern.isNull()) << none;
+        EXPECT_TRUE(overlay.picture.isNull()) << none;
+    }
+
+    // A bare name is found in the Textures folder and named by its full path from then on.
+    apply("wood.png");
+    EXPECT_FALSE(overlay.picture.isNull());
+    EXPECT_EQ(TexFile, textures + "wood.png");
+    EXPECT_EQ(clock.TexStyle.text(), textures + "wood.png");
+    EXPECT_EQ(TexIndex, 0);
+    // A moved installation still finds it by its file name.
+    apply("/old/place/wood.png");
+    EXPECT_EQ(TexFile, textures + "wood.png");
+    EXPECT_TRUE(told.isEmpty());
+
+    apply("/nowhere/missing.png");
+    EXPECT_EQ(told, QStringList{"Texture file not found."});
+    EXPECT_TRUE(overlay.picture.isNull());
+    EXPECT_EQ(TexFile, QString());
+    EXPECT_EQ(clock.TexStyle.text(), "/nowhere/missing.png");
+
+    QFile notAPicture(textures + "notes.png");
+    ASSERT_TRUE(notAPicture.open(QIODevice::WriteOnly));
+    notAPicture.write("not a picture");
+    notAPicture.close();
+    apply("notes.png");
+    EXPECT_EQ(told.size(), 2);
+    EXPECT_TRUE(overlay.picture.isNull());
+}

@@ -1,0 +1,223 @@
+#include "face/FaceRenderer.h"
+#include "face/TickLoop.h"
+#include "face/TickView.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+// A clock window that records what the tick asked of it.
+struct FakeView : TickView {
+    TClock* clock = nullptr;
+    QRect frame{100, 100, 60, 60};
+    std::optional<QRect> stopwatch;
+    TDateTime stopwatchTime = 0;
+    bool onTop = false, showInForce = true;
+    int shown = 0, shaped = 0, repaints = 0;
+    std::vector<bool> layers;
+    QStringList told;
+    std::function<void()> whileTelling;
+
+    bool ShowInForce() const override { return showInForce; }
+    bool AlwaysOnTop() const override { return onTop; }
+    std::optional<QRect> StopwatchGeometry() const override { return stopwatch; }
+    TDateTime StopwatchTime() const override { return stopwatchTime; }
+    QRect ClockGeometry() const override { return frame; }
+    void MoveClock(QPoint p) override { frame.moveTopLeft(p); }
+    void ShowDrawArea() override { ++shown; }
+    void ApplyLayer(bool on) override { layers.push_back(on); }
+    void ShapeForm() override {
+        ++shaped;
+        frame.setSize(QSize(clock->Size, clock->Size));
+    }
+    QSize DrawAreaSize() const override { return frame.size(); }
+    void Repaint() override { ++repaints; }
+    void Tell(const QString& m) override {
+        told << m;
+        if (whileTelling)
+            whileTelling();
+    }
+};
+
+class TickLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fClock = DefaultClock();
+        fClock.Size = 60;
+        fView.clock = &fClock;
+        fLoop.Now = [this] { return fNow; };
+    }
+    void at(int h, int m, int s) { fNow = QDateTime(QDate(2026, 12, 12), QTime(h, m, s)); }
+    QImage face(double inner, double outer) {
+        QImage image(60, 60, QImage::Format_RGB32);
+        FaceRenderer().Redraw(inner, outer, image, fClock);
+        return image;
+    }
+    int shownBitmap() const { return fLoop.Scene().face == &fLoop.bm[0] ? 0 : 1; }
+
+    TClock fClock;
+    FakeView fView;
+    TickLoop fLoop{fView, fClock};
+    QDateTime fNow;
+};
+} // namespace
+
+TEST_F(TickLoopTest, FirstTickDrawsEverythingAndLaterTicksMoveOnlyTheMarker) {
+    at(10, 10, 30);
+    fLoop.UpdateClock(); // before the first tick: nothing
+    EXPECT_EQ(fLoop.FaceState(), TickLoop::NothingDrawn);
+    EXPECT_EQ(fView.shaped, 0);
+    EXPECT_EQ(fLoop.InitialisedMark(), -1);
+
+    fLoop.Timer1Timer();
+    EXPECT_EQ(fView.shown, 1);
+    EXPECT_EQ(fView.layers, std::vector<bool>{false});
+    EXPECT_EQ(fView.shaped, 1);
+    EXPECT_EQ(fLoop.FaceState(), 10);
+    EXPECT_EQ(fLoop.InitialisedMark(), 0);
+    // Bitmap 0 shows minute 10, bitmap 1 waits with minute 11; both with the hour of 10:11.
+    const TickAngles t(QTime(10, 10, 30));
+    EXPECT_EQ(shownBitmap(), 0);
+    EXPECT_EQ(fLoop.bm[0], face(t.HourAlfa, t.MinAlfaMy));
+    EXPECT_EQ(fLoop.bm[1], face(t.HourAlfa, t.MinAlfaNext));
+    // The first tick leaves the marker in the middle and the first label in place.
+    EXPECT_EQ(fLoop.Scene().marker.centre, QPointF(0, 0));
+    EXPECT_EQ(fLoop.Scene().marker.radius, 5);
+    EXPECT_EQ(fLoop.Scene().readout.text, "12:34:56 AM");
+
+    at(10, 10, 31);
+    fLoop.Timer1Timer();
+    EXPECT_EQ(fView.shaped, 1);
+    EXPECT_EQ(fLoop.Scene().readout.text, "10:10:31 AM");
+    EXPECT_NEAR(fLoop.Scene().marker.centre.y(), -55, 1e-9); // half past: 6 o'clock
+    EXPECT_EQ(shownBitmap(), 0);
+}
+
+TEST_F(TickLoopTest, MinuteChangesSwapTheBitmapsAndJumpsUseTheNewParity) {
+    at(10, 10, 58);
+    fLoop.Timer1Timer();
+    const QImage preparedForEleven = fLoop.bm[1];
+    at(10, 11, 0);
+    fLoop.Timer1Timer();
+    EXPECT_EQ(fLoop.FaceState(), 11);
+    EXPECT_EQ(shownBitmap(), 1);
+    EXPECT_EQ(fLoop.bm[1], preparedForEleven); // shown as prepared, not rendered again
+    const TickAngles eleven(QTime(10, 11));
+    EXPECT_EQ(fLoop.bm[0], face(eleven.HourAlfa, eleven.MinAlfaNext));
+
+    // The system time jumps ahead: the bitmap of the new minute's parity shows until the next
+    // change, and the next minute is rendered at once.
+    at(10, 14, 5);
+    fLoop.Timer1Timer();
+    EXPECT_EQ(fLoop.FaceState(), 14);
+    EXPECT_EQ(shownBitmap(), 0);
+    const TickAngles fourteen(QTime(10, 14));
+    EXPECT_EQ(fLoop.bm[1], face(fourteen.HourAlfa, fourteen.MinAlfaNext));
+    EXPECT_EQ(fView.shaped, 1);
+}
+
+TEST_F(TickLoopTest, RedrawRequestsAndAppearance) {
+    at(10, 10, 0);
+    fLoop.Timer1Timer();
+    fClock.Size = 80;
+    fClock.OuterBand.Edge = fClock.InnerBand.Edge = 70; // marker radius 0
+    fClock.SecStyle = 3;
+    fClock.Digit.Position = 0;
+    fView.onTop = true;
+    fLoop.UpdateClock(); // at once
+    EXPECT_EQ(fView.shaped, 2);
+    EXPECT_EQ(fLoop.bm[0].size(), QSize(80, 80));
+    EXPECT_EQ(fLoop.bm[1].size(), QSize(80, 80));
+    EXPECT_EQ(fLoop.Scene().marker.radius, 0);
+    EXPECT_FALSE(fLoop.Scene().marker.visible);
+    EXPECT_FALSE(fLoop.Scene().readout.visible);
+    EXPECT_EQ(fView.layers, (std::vector<bool>{false, true}));
+
+    // Deferred to the next tick; while hidden the layer is left alone but the shape applies.
+    fView.showInForce = false;
+    fLoop.RequestFullRedraw();
+    EXPECT_EQ(fView.shaped, 2);
+    at(10, 10, 1);
+    fLoop.Timer1Timer();
+    EXPECT_EQ(fView.shaped, 3);
+    EXPECT_EQ(fView.layers.size(), 2u);
+}
+
+TEST_F(TickLoopTest, AMissingTextureIsToldOnceWhileTicksGoOn) {
+    fClock.TexStyle.setText("/nowhere/missing.bmp");
+    at(10, 10, 0);
+    // The box stays up for three seconds and a minute change: the ticks keep coming.
+    fView.whileTelling = [&] {
+        for (int s : {1, 2, 3}) {
+            at(10, 10, s);
+            fLoop.Timer1Timer();
+        }
+        at(10, 11, 0);
+        fLoop.Timer1Timer();
+    };
+    fLoop.Timer1Timer();
+    EXPECT_EQ(fView.told, QStringList{"Texture file not found."});
+    // The tick that opened the box did not put its older minute back.
+    EXPECT_EQ(fLoop.FaceState(), 11);
+    EXPECT_EQ(shownBitmap(), 1);
+    EXPECT_EQ(fLoop.Scene().readout.text, "10:11:00 AM");
+
+    // Every full redraw tells again, once.
+    fView.whileTelling = nullptr;
+    fLoop.UpdateClock();
+    EXPECT_EQ(fView.told.size(), 2);
+}
+
+TEST_F(TickLoopTest, ALongAlarmNeverBringsBackAnOlderMinute) {
+    at(10, 10, 0);
+    fLoop.Timer1Timer();
+    int rings = 0;
+    fLoop.CheckAlarm = [&](TDateTime) { return rings == 0 ? 4 : -1; };
+    fLoop.RingTheBell = [&](int index) {
+        if (index < 0)
+            return;
+        ++rings;
+        // The presentation stays open for three minutes; the clock ticks on inside it.
+        for (QTime t : {QTime(10, 11, 0), QTime(10, 12, 0), QTime(10, 13, 2)}) {
+            at(10, t.minute(), t.second());
+            fLoop.Timer1Timer();
+        }
+    };
+    at(10, 10, 2);
+    fLoop.Timer1Timer();
+    EXPECT_EQ(rings, 1);
+    EXPECT_EQ(fLoop.FaceState(), 13);
+    EXPECT_EQ(shownBitmap(), 1);
+    EXPECT_EQ(fLoop.Scene().readout.text, "10:13:02 AM");
+    const TickAngles thirteen(QTime(10, 13));
+    EXPECT_EQ(fLoop.bm[0], face(thirteen.HourAlfa, thirteen.MinAlfaNext));
+}
+
+TEST_F(TickLoopTest, TheStopwatchLeadsTheTimeAndTheWindow) {
+    at(10, 10, 0);
+    fLoop.Timer1Timer();
+    int polled = 0;
+    TDateTime polledAt = 0;
+    fLoop.CheckAlarm = [&](TDateTime now) {
+        ++polled;
+        polledAt = now;
+        return -1;
+    };
+    fView.stopwatch = QRect(300, 500, 201, 80);
+    fView.stopwatchTime = DateTime::FromDateAndTime(QDate(1899, 12, 30), QTime(0, 2, 5));
+    at(10, 10, 1);
+    fLoop.Timer1Timer();
+    // Above the stopwatch, centred: 300 - Round(30 - 100.5) = 370.
+    EXPECT_EQ(fView.frame.topLeft(), QPoint(370, 440));
+    // The face and read-out show the elapsed time, seconds included; alarms use the real time.
+    EXPECT_EQ(fLoop.Scene().readout.text, "12:02:05 AM");
+    EXPECT_EQ(fLoop.FaceState(), 2);
+    EXPECT_EQ(polled, 1);
+    EXPECT_EQ(DateTime::ToQTime(polledAt), QTime(10, 10, 1));
+
+    // While a sound plays the schedule is not asked.
+    fLoop.SoundIsOn = [] { return true; };
+    fLoop.Timer1Timer();
+    EXPECT_EQ(polled, 1);
+}
