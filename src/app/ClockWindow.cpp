@@ -65,14 +65,14 @@ void TfrmZizAza::ShowDrawArea() {
 }
 
 void TfrmZizAza::ApplyLayer(bool onTop) {
-    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
-        return;
     // Through the native window the layer changes in place; resetting the widget's flags would
     // hide and re-show the window.
-    if (QWindow* window = windowHandle())
-        window->setFlag(Qt::WindowStaysOnTopHint, onTop);
-    else
+    if (QWindow* window = windowHandle()) {
+        if (window->flags().testFlag(Qt::WindowStaysOnTopHint) != onTop)
+            window->setFlag(Qt::WindowStaysOnTopHint, onTop);
+    } else if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop) {
         setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    }
 }
 
 void TfrmZizAza::ShapeForm() {
@@ -92,7 +92,7 @@ QSize TfrmZizAza::DrawAreaSize() const {
 
 void TfrmZizAza::Repaint() {
     if (fDrawArea->isVisible())
-        fDrawArea->repaint();
+        fDrawArea->Refresh();
 }
 
 void TfrmZizAza::Tell(const QString& message) {

@@ -19,16 +19,16 @@ struct ClockScene {
         QImage pattern; // a built-in pattern: opaque pixels take the overlay colour
         QImage picture; // a texture picture, tiled
         QColor color = Qt::black;
-        int transparency = 0;     // per cent: 0 opaque, 100 invisible
-        quint64 generation = 0;   // changes whenever any of the above does
+        int transparency = 0;   // per cent: 0 opaque, 100 invisible
+        quint64 generation = 0; // changes whenever any of the above does
     } overlay;
 
     struct Marker {
         bool created = false;
         bool visible = true;
-        int style = 0;       // the skin's SecStyle, 0..8
-        QPointF centre;      // units
-        double radius = 0;   // units, converted with the vertical scale
+        int style = 0;     // the skin's SecStyle, 0..8
+        QPointF centre;    // units
+        double radius = 0; // units, converted with the vertical scale
         QColor color = Qt::red;
     } marker;
 
@@ -36,7 +36,10 @@ struct ClockScene {
         bool created = false;
         bool visible = true;
         QString text;
-        double anchorY = 0;  // units; the anchor's x is 0
+        // The widest text the pattern gives: the box is measured from it, so it neither
+        // jitters from second to second nor needs the text measured each time.
+        QString widest;
+        double anchorY = 0; // units; the anchor's x is 0
         QFont font;
         QColor textColor = Qt::black;
         QColor frameColor = Qt::black;

@@ -45,7 +45,8 @@ QRectF ReadoutBox(const ClockScene::Readout& readout, QSizeF size) {
     const QFontMetricsF metrics(readout.font);
     const double h = metrics.height();
     const double pad = std::max(2.0, h / 6);
-    const double width = metrics.horizontalAdvance(readout.text) + 2 * pad;
+    const QString& measured = readout.widest.isEmpty() ? readout.text : readout.widest;
+    const double width = metrics.horizontalAdvance(measured) + 2 * pad;
     const double anchorX = size.width() / 2;
     const double anchorPx = size.height() / 2 - readout.anchorY * size.height() / 200;
     // The lower edge lies half the text height below the anchor, so the text sits on it.

@@ -10,6 +10,12 @@ DrawArea::DrawArea(const ClockScene& scene, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void DrawArea::Refresh() {
+    const QRegion changed = fPainter.Changed(size(), fScene);
+    if (!changed.isEmpty())
+        repaint(changed);
+}
+
 void DrawArea::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     fPainter.Paint(painter, size(), fScene);

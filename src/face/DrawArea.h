@@ -12,6 +12,9 @@ class DrawArea : public QWidget {
 public:
     DrawArea(const ClockScene& scene, QWidget* parent);
 
+    // Paints at once what changed since the last paint.
+    void Refresh();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -4,6 +4,7 @@
 #include "SecondsMarker.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace {
 // The pattern's opaque pixels in the overlay colour; its transparent ones let the face through.
@@ -29,21 +30,60 @@ void paintOverlay(QPainter& p, QRect area, const ClockScene::Overlay& overlay) {
     p.restore();
 }
 
-void paintMarker(QPainter& p, QSize size, const ClockScene::Marker& marker) {
+QPainterPath markerPath(QSize size, const ClockScene::Marker& marker) {
     if (!marker.created || !marker.visible)
-        return;
+        return {};
     const QPointF centre(size.width() / 2.0 + marker.centre.x() * size.width() / 200.0,
                          size.height() / 2.0 - marker.centre.y() * size.height() / 200.0);
     const double r = marker.radius * size.height() / 200.0;
+    return MarkerShape(marker.style, centre, r);
+}
+
+// The pixels a painted shape may touch, its pen and smoothing included.
+QRect touched(const QRectF& shape) {
+    return shape.isNull() ? QRect() : shape.toAlignedRect().adjusted(-2, -2, 2, 2);
+}
+
+QRect markerArea(QSize size, const ClockScene::Marker& marker) {
+    return touched(markerPath(size, marker).boundingRect());
+}
+
+// Laying out the read-out's text is the dearest part of a tick; it is done once per text.
+const QRectF& readoutBox(QSize size, const ClockScene::Readout& readout) {
+    static struct {
+        QString measured;
+        QFont font;
+        double anchorY = 0;
+        QSize size;
+        QRectF box;
+    } last;
+    const QString& measured = readout.widest.isEmpty() ? readout.text : readout.widest;
+    if (last.measured != measured || last.font != readout.font || last.anchorY != readout.anchorY ||
+        last.size != size) {
+        last = {measured, readout.font, readout.anchorY, size, ReadoutBox(readout, size)};
+    }
+    return last.box;
+}
+
+QRect readoutArea(QSize size, const ClockScene::Readout& readout) {
+    if (!readout.created || !readout.visible)
+        return {};
+    return touched(readoutBox(size, readout));
+}
+
+void paintMarker(QPainter& p, QSize size, const ClockScene::Marker& marker) {
+    const QPainterPath path = markerPath(size, marker);
+    if (path.isEmpty())
+        return;
     p.setPen(QPen(marker.color, 1));
     p.setBrush(MarkerFilled(marker.style) ? QBrush(marker.color) : Qt::NoBrush);
-    p.drawPath(MarkerShape(marker.style, centre, r));
+    p.drawPath(path);
 }
 
 void paintReadout(QPainter& p, QSize size, const ClockScene::Readout& readout) {
     if (!readout.created || !readout.visible)
         return;
-    const QRectF box = ReadoutBox(readout, size);
+    const QRectF box = readoutBox(size, readout);
     p.setPen(QPen(readout.frameColor, 1));
     p.setBrush(readout.fillColor);
     if (readout.rounded)
@@ -56,14 +96,26 @@ void paintReadout(QPainter& p, QSize size, const ClockScene::Readout& readout) {
 }
 } // namespace
 
-void ScenePainter::compose(QSize size, const ClockScene& scene) {
+bool ScenePainter::baseCurrent(QSize size, const ClockScene& scene) const {
     const qint64 faceKey = scene.face ? scene.face->cacheKey() : 0;
-    if (fBase.size() == size && faceKey == fFaceKey &&
-        scene.overlay.generation == fOverlayGeneration)
+    return fBase.size() == size && faceKey == fFaceKey &&
+           scene.overlay.generation == fOverlayGeneration;
+}
+
+QRegion ScenePainter::Changed(QSize size, const ClockScene& scene) const {
+    if (!baseCurrent(size, scene))
+        return QRegion(QRect(QPoint(0, 0), size));
+    return QRegion(fMarkerArea) + fReadoutArea + markerArea(size, scene.marker) +
+           readoutArea(size, scene.readout);
+}
+
+void ScenePainter::compose(QSize size, const ClockScene& scene) {
+    if (baseCurrent(size, scene))
         return;
-    fFaceKey = faceKey;
+    fFaceKey = scene.face ? scene.face->cacheKey() : 0;
     fOverlayGeneration = scene.overlay.generation;
-    fBase = QImage(size, QImage::Format_RGB32);
+    if (fBase.size() != size)
+        fBase = QImage(size, QImage::Format_RGB32);
     fBase.fill(Qt::black);
     QPainter p(&fBase);
     if (scene.face) {
@@ -82,4 +134,6 @@ void ScenePainter::Paint(QPainter& painter, QSize size, const ClockScene& scene)
     painter.setRenderHint(QPainter::Antialiasing);
     paintMarker(painter, size, scene.marker);
     paintReadout(painter, size, scene.readout);
+    fMarkerArea = markerArea(size, scene.marker);
+    fReadoutArea = readoutArea(size, scene.readout);
 }

@@ -3,6 +3,7 @@
 #include "ClockScene.h"
 
 #include <QImage>
+#include <QRegion>
 
 class QPainter;
 
@@ -12,10 +13,16 @@ class ScenePainter {
 public:
     void Paint(QPainter& painter, QSize size, const ClockScene& scene);
 
+    // What has to be painted again to show `scene`: everything when the face or its overlay
+    // changed, else where the marker and the read-out were and are now.
+    QRegion Changed(QSize size, const ClockScene& scene) const;
+
 private:
     void compose(QSize size, const ClockScene& scene);
+    bool baseCurrent(QSize size, const ClockScene& scene) const;
 
     QImage fBase;
     qint64 fFaceKey = -1;
     quint64 fOverlayGeneration = ~0ull;
+    QRect fMarkerArea, fReadoutArea; // as last painted
 };

@@ -3,7 +3,9 @@
 #include <cmath>
 
 namespace {
-double sign(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
+double sign(double v) {
+    return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0);
+}
 } // namespace
 
 QPointF MarkerCentre(long double secAlfa, double br, bool square) {
@@ -60,4 +62,6 @@ QPainterPath MarkerShape(int style, QPointF p, double r) {
     return path;
 }
 
-bool MarkerFilled(int style) { return style == 1 || style == 5 || style == 7 || style == 8; }
+bool MarkerFilled(int style) {
+    return style == 1 || style == 5 || style == 7 || style == 8;
+}

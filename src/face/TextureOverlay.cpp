@@ -15,11 +15,13 @@ QString TexFile;
 namespace {
 // Entries 0..7: the standard fill styles, in the order the entries list them.
 constexpr std::array<Qt::BrushStyle, 8> Hatches = {
-    Qt::SolidPattern, Qt::NoBrush,   Qt::HorPattern,   Qt::VerPattern,
+    Qt::SolidPattern, Qt::NoBrush,      Qt::HorPattern,   Qt::VerPattern,
     Qt::FDiagPattern, Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern,
 };
 
-bool exists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+bool exists(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
 } // namespace
 
 void ApplyTextureOverlay(TClock& clock, ClockScene::Overlay& overlay,

@@ -24,7 +24,9 @@ void TickLoop::UpdateClock() {
         Timer1Timer();
 }
 
-void TickLoop::RequestFullRedraw() { fFaceState = RedrawRequested; }
+void TickLoop::RequestFullRedraw() {
+    fFaceState = RedrawRequested;
+}
 
 void TickLoop::Timer1Timer() {
     const quint64 serial = ++fTickSerial;
@@ -57,11 +59,15 @@ void TickLoop::Timer1Timer() {
     }
 
     fScene.marker.centre = MarkerCentre(t.SecAlfa, br, fClock.SqrShape);
-    fView.Repaint();
     if (!SoundIsOn()) {
-        RingTheBell(CheckAlarm(DateTime::FromQDateTime(Now())));
-        if (overtaken(serial))
-            return;
+        const int due = CheckAlarm(DateTime::FromQDateTime(Now()));
+        if (due >= 0) {
+            // The presentation may stay up a while: show the marker where it is now.
+            fView.Repaint();
+            RingTheBell(due);
+            if (overtaken(serial))
+                return;
+        }
     }
     setReadoutText();
     if (fFaceState != t.MyMin) {
@@ -70,6 +76,8 @@ void TickLoop::Timer1Timer() {
         fRenderer.Redraw(t.HourAlfa, t.MinAlfaNext, bm[j], fClock);
         fFaceState = t.MyMin;
     }
+    // One repaint shows the moved marker, the new text and a new minute's face together.
+    fView.Repaint();
 }
 
 void TickLoop::resizeFaces() {
@@ -120,4 +128,6 @@ void TickLoop::setReadoutText() {
     const QString pattern = ReadoutPattern(fView.DigitalFormat(), DigFrmAMPM, DigFrm24,
                                            fView.ShowSeconds() || stopwatch);
     fScene.readout.text = FormatTime(pattern, DateTime::ToQTime(MyTime()));
+    // Two-digit hours and the broadest digits.
+    fScene.readout.widest = FormatTime(pattern, QTime(22, 48, 48));
 }

@@ -45,11 +45,18 @@ public:
     QString DigFrm24 = QStringLiteral("h:mm:ss");
 
     // The local time; tests set their own.
-    std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };
+    std::function<QDateTime()> Now = [] {
+        return QDateTime::currentDateTime();
+    };
     // The alarm step, wired by the alarm parts; until then there is nothing to ring.
-    std::function<bool()> SoundIsOn = [] { return false; };
-    std::function<int(TDateTime now)> CheckAlarm = [](TDateTime) { return -1; };
-    std::function<void(int index)> RingTheBell = [](int) {};
+    std::function<bool()> SoundIsOn = [] {
+        return false;
+    };
+    std::function<int(TDateTime now)> CheckAlarm = [](TDateTime) {
+        return -1;
+    };
+    std::function<void(int index)> RingTheBell = [](int) {
+    };
 
 private:
     void fullRedraw(const TickAngles& t);

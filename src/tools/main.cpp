@@ -1,4 +1,5 @@
 #include "BuiltinFace.h"
+#include "ClockCommand.h"
 #include "FaceCommand.h"
 #include "common/AtomicFile.h"
 #include "common/BrevalonError.h"
@@ -11,6 +12,7 @@
 namespace {
 const char* const Usage = "usage: brevalon-tool <command> ...\n"
                           "  face ...               render a face picture (face --help)\n"
+                          "  clock ...              render the whole clock (clock --help)\n"
                           "  default-skin FILE      write the built-in skin as a skin file\n"
                           "  builtin-face FILE      draw the start-up face picture (JPEG)\n";
 
@@ -43,6 +45,8 @@ int main(int argc, char** argv) {
     try {
         if (command == u"face")
             return RunFaceCommand(args.mid(1));
+        if (command == u"clock")
+            return RunClockCommand(args.mid(1));
         if (args.size() == 2 && command == u"default-skin")
             return WriteDefaultSkin(args[1]);
         if (args.size() == 2 && command == u"builtin-face")

@@ -58,7 +58,7 @@ TEST(SecondsMarker, ShapesFitTheirRadius) {
 }
 
 TEST(WindowShape, AlphaAndOutline) {
-    const std::pair<int, int> alphas[] = {{0, 255}, {10, 230}, {25, 191}, {30, 178},
+    const std::pair<int, int> alphas[] = {{0, 255},  {10, 230},  {25, 191}, {30, 178},
                                           {50, 128}, {200, 128}, {255, 128}};
     for (const auto& [trans, alpha] : alphas)
         EXPECT_EQ(ClockAlpha(trans), alpha) << trans;
@@ -108,7 +108,7 @@ TEST(DigitalReadout, AppearanceFollowsTheSkin) {
     // On the hours disc the box takes the hours band's colours.
     EXPECT_EQ(readout.frameColor, Color::ToQColor(clock.InnerBand.EndColor));
     EXPECT_EQ(readout.fillColor, QColor(217, 176, 168)); // 30 % of the way to (128, 0, 0)
-    EXPECT_FALSE(readout.rounded); // a plain square face has a plain box
+    EXPECT_FALSE(readout.rounded);                       // a plain square face has a plain box
     clock.Rounded = 1;
     ApplyReadoutAppearance(clock, 400, readout, base);
     EXPECT_TRUE(readout.rounded);

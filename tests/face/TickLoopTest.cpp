@@ -1,6 +1,10 @@
-#include "face/FaceRenderer.h"
 #include "face/TickLoop.h"
+#include "face/FaceRenderer.h"
+#include "face/OffscreenClock.h"
+#include "face/ScenePainter.h"
 #include "face/TickView.h"
+
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -46,7 +50,9 @@ protected:
         fClock = DefaultClock();
         fClock.Size = 60;
         fView.clock = &fClock;
-        fLoop.Now = [this] { return fNow; };
+        fLoop.Now = [this] {
+            return fNow;
+        };
     }
     void at(int h, int m, int s) { fNow = QDateTime(QDate(2026, 12, 12), QTime(h, m, s)); }
     QImage face(double inner, double outer) {
@@ -173,7 +179,9 @@ TEST_F(TickLoopTest, ALongAlarmNeverBringsBackAnOlderMinute) {
     at(10, 10, 0);
     fLoop.Timer1Timer();
     int rings = 0;
-    fLoop.CheckAlarm = [&](TDateTime) { return rings == 0 ? 4 : -1; };
+    fLoop.CheckAlarm = [&](TDateTime) {
+        return rings == 0 ? 4 : -1;
+    };
     fLoop.RingTheBell = [&](int index) {
         if (index < 0)
             return;
@@ -217,7 +225,32 @@ TEST_F(TickLoopTest, TheStopwatchLeadsTheTimeAndTheWindow) {
     EXPECT_EQ(DateTime::ToQTime(polledAt), QTime(10, 10, 1));
 
     // While a sound plays the schedule is not asked.
-    fLoop.SoundIsOn = [] { return true; };
+    fLoop.SoundIsOn = [] {
+        return true;
+    };
     fLoop.Timer1Timer();
     EXPECT_EQ(polled, 1);
+}
+
+// The picture kept up to date by painting only what changed equals one painted afresh.
+TEST(OffscreenClock, RepaintingOnlyWhatChangedShowsTheWholeScene) {
+    TClock clock = DefaultClock();
+    clock.Size = 200;
+    clock.SecStyle = 8;
+    clock.Digit.Position = 3;
+    clock.TexStyle.setText("16");
+    OffscreenClock view(clock);
+    QTime time(9, 58, 50);
+    view.Tick().Now = [&] {
+        return QDateTime(QDate(2026, 12, 12), time);
+    };
+    for (int i = 0; i < 150; ++i) {
+        view.Tick().Timer1Timer();
+        QImage fresh(200, 200, QImage::Format_RGB32);
+        QPainter painter(&fresh);
+        ScenePainter().Paint(painter, fresh.size(), view.Tick().Scene());
+        painter.end();
+        ASSERT_EQ(view.Picture(), fresh) << time.toString().toStdString();
+        time = time.addSecs(i % 7 == 0 ? 61 : 1); // minute changes and jumps too
+    }
 }

@@ -1,0 +1,27 @@
+#include "OffscreenClock.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+OffscreenClock::OffscreenClock(TClock& clock)
+    : fClock(clock)
+    , fSize(std::max(0, clock.Size), std::max(0, clock.Size))
+    , fTick(*this, clock) {}
+
+void OffscreenClock::ShapeForm() {
+    const int size = std::max(0, fClock.Size);
+    fSize = QSize(size, size);
+}
+
+void OffscreenClock::Repaint() {
+    // Like the window: only what changed is painted again.
+    QRegion changed = fPainter.Changed(fSize, fTick.Scene());
+    if (fPicture.size() != fSize) {
+        fPicture = QImage(fSize, QImage::Format_RGB32);
+        changed = QRegion(fPicture.rect());
+    }
+    QPainter painter(&fPicture);
+    painter.setClipRegion(changed);
+    fPainter.Paint(painter, fSize, fTick.Scene());
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ClockRecord.h"
+#include "ScenePainter.h"
+#include "TickLoop.h"
+#include "TickView.h"
+
+#include <QImage>
+#include <QStringList>
+
+// The clock's drawing area without a window: what the window would show, painted into a
+// picture. For previews, thumbnails made by scripts, and measurements.
+class OffscreenClock : public TickView {
+public:
+    explicit OffscreenClock(TClock& clock);
+
+    TickLoop& Tick() { return fTick; }
+    // The drawing area as last repainted.
+    const QImage& Picture() const { return fPicture; }
+    // Messages the window would have shown in a box.
+    const QStringList& Told() const { return fTold; }
+
+    QRect ClockGeometry() const override { return QRect(QPoint(0, 0), fSize); }
+    void MoveClock(QPoint) override {}
+    void ShowDrawArea() override {}
+    void ApplyLayer(bool) override {}
+    void ShapeForm() override;
+    QSize DrawAreaSize() const override { return fSize; }
+    void Repaint() override;
+    void Tell(const QString& message) override { fTold << message; }
+
+private:
+    TClock& fClock;
+    QSize fSize;
+    QImage fPicture;
+    ScenePainter fPainter;
+    QStringList fTold;
+    TickLoop fTick;
+};
