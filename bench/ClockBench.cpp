@@ -2,7 +2,6 @@
 // drawing area) and a full redraw (shape, two faces, overlay, read-out).
 #include "face/OffscreenClock.h"
 
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -42,12 +41,3 @@ void BM_FullRedraw(benchmark::State& state) {
 
 BENCHMARK(BM_TickNormal)->Arg(400)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(BM_FullRedraw)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(10);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,7 +5,6 @@
 #include "face/FaceRenderer.h"
 #include "face/TickAngles.h"
 
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -35,12 +34,3 @@ void BM_RedrawReference(benchmark::State& state) {
 
 BENCHMARK(BM_RedrawFast)->Arg(400)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(BM_RedrawReference)->Arg(400)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(5);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,7 +1,6 @@
 // Loading and saving a skin: what a gallery click and "Save skin as..." cost.
 #include "face/SkinFile.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -27,12 +26,3 @@ void BM_SaveClock(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveClock);
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv); // the font list needs it
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
