@@ -2,7 +2,6 @@
 // drawing area) and a full redraw (shape, two faces, overlay, read-out).
 #include "face/OffscreenClock.h"
 
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -13,7 +12,9 @@ void BM_TickNormal(benchmark::State& state) {
     clock.TexTransparency = 50;
     OffscreenClock view(clock);
     QTime time(10, 10, 0);
-    view.Tick().Now = [&] { return QDateTime(QDate(2026, 12, 12), time); };
+    view.Tick().Now = [&] {
+        return QDateTime(QDate(2026, 12, 12), time);
+    };
     view.Tick().Timer1Timer();
     int second = 0;
     for (auto _ : state) {
@@ -30,7 +31,9 @@ void BM_FullRedraw(benchmark::State& state) {
     clock.TexStyle.setText("13");
     clock.TexTransparency = 50;
     OffscreenClock view(clock);
-    view.Tick().Now = [] { return QDateTime(QDate(2026, 12, 12), QTime(10, 10, 30)); };
+    view.Tick().Now = [] {
+        return QDateTime(QDate(2026, 12, 12), QTime(10, 10, 30));
+    };
     view.Tick().Timer1Timer();
     for (auto _ : state) {
         view.Tick().UpdateClock();

@@ -5,7 +5,6 @@
 #include "face/FaceRenderer.h"
 #include "face/TickAngles.h"
 
-
 #include <benchmark/benchmark.h>
 
 namespace {

@@ -1,5 +1,6 @@
 #include "DateTime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -10,6 +11,10 @@ const qint64 EpochJulianDay = QDate(1899, 12, 30).toJulianDay();
 // Whole days and milliseconds of a value, with a time of day that rounds up to midnight carried
 // into the next day.
 std::pair<qint64, qint64> split(TDateTime value) {
+    // Damaged records may hold anything: keep far-off or undefined moments representable.
+    if (std::isnan(value))
+        value = 0;
+    value = std::clamp(value, -1e9, 1e9);
     const double day = std::floor(value);
     qint64 ms = std::llround((value - day) * MsecsPerDay);
     qint64 wholeDay = static_cast<qint64>(day);

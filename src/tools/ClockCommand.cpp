@@ -25,7 +25,9 @@ int RunClockCommand(const QStringList& args) {
         TClock clock = o.LoadSkin();
         OffscreenClock offscreen(clock);
         const QDateTime at(QDate::currentDate(), *o.time);
-        offscreen.Tick().Now = [&] { return at; };
+        offscreen.Tick().Now = [&] {
+            return at;
+        };
         // A full redraw, then one ordinary tick: marker and read-out in place.
         offscreen.Tick().Timer1Timer();
         offscreen.Tick().Timer1Timer();

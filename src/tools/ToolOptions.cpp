@@ -17,7 +17,8 @@ double parseAngle(const QString& text) {
     bool ok = false;
     const double value = text.toDouble(&ok);
     if (!ok || !std::isfinite(value) || std::abs(value) > 1e6)
-        throw BrevalonError(QStringLiteral("bad angle \"%1\" (radians, a decimal number)").arg(text));
+        throw BrevalonError(
+            QStringLiteral("bad angle \"%1\" (radians, a decimal number)").arg(text));
     return value;
 }
 } // namespace

@@ -20,7 +20,9 @@ bool settle(const std::function<bool()>& condition) {
     return true;
 }
 
-QString id(const QWidget& w) { return QStringLiteral("0x%1").arg(w.winId(), 0, 16); }
+QString id(const QWidget& w) {
+    return QStringLiteral("0x%1").arg(w.winId(), 0, 16);
+}
 
 // The window manager's stacking order, bottom to top.
 QStringList stacking() {
@@ -44,18 +46,21 @@ TEST(WindowLayer, AlwaysOnTopIsHonouredByTheWindowManager) {
     ASSERT_TRUE(settle([&] { return Desktop::isViewable(id(other)); }));
     other.activateWindow();
     other.raise();
-    ASSERT_TRUE(settle([&] { return stacking().indexOf(id(other)) > stacking().indexOf(id(clock)); }));
+    ASSERT_TRUE(
+        settle([&] { return stacking().indexOf(id(other)) > stacking().indexOf(id(clock)); }));
 
     clock.ApplyLayer(true);
     EXPECT_TRUE(settle([&] {
         return Desktop::property(id(clock), "_NET_WM_STATE").contains("_NET_WM_STATE_ABOVE");
     }));
-    EXPECT_TRUE(settle([&] { return stacking().indexOf(id(clock)) > stacking().indexOf(id(other)); }));
+    EXPECT_TRUE(
+        settle([&] { return stacking().indexOf(id(clock)) > stacking().indexOf(id(other)); }));
     // Raising the other window no longer covers the clock.
     other.raise();
     other.activateWindow();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(settle([&] { return stacking().indexOf(id(clock)) > stacking().indexOf(id(other)); }));
+    EXPECT_TRUE(
+        settle([&] { return stacking().indexOf(id(clock)) > stacking().indexOf(id(other)); }));
 
     clock.ApplyLayer(false);
     EXPECT_TRUE(settle([&] {

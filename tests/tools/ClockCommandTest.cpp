@@ -24,7 +24,9 @@ ToolRun tool(const QStringList& args) {
 QImage offscreen(TClock clock, QTime time) {
     OffscreenClock view(clock);
     const QDateTime at(QDate::currentDate(), time);
-    view.Tick().Now = [&] { return at; };
+    view.Tick().Now = [&] {
+        return at;
+    };
     view.Tick().Timer1Timer();
     view.Tick().Timer1Timer();
     return view.Picture();
@@ -61,8 +63,8 @@ TEST(ClockCommand, AMissingTextureIsANoteAndBadArgumentsAreErrors) {
     ASSERT_TRUE(skin.open(QIODevice::WriteOnly));
     skin.write(reinterpret_cast<const char*>(&textured), sizeof textured);
     skin.close();
-    ToolRun run = tool({"clock", "--skin", skin.fileName(), "--time", "08:00:00", "--out",
-                        dir.filePath("t.png")});
+    ToolRun run = tool(
+        {"clock", "--skin", skin.fileName(), "--time", "08:00:00", "--out", dir.filePath("t.png")});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "brevalon-tool clock: Texture file not found.\n");
     EXPECT_TRUE(QFile::exists(dir.filePath("t.png")));

@@ -1,0 +1,80 @@
+#include "AlarmStore.h"
+
+#include "app/DataLocations.h"
+#include "common/AtomicFile.h"
+#include "common/BrevalonError.h"
+#include "common/IoError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstring>
+
+std::vector<TAlarm> Alarms;
+
+void ReadAlarms(QIODevice& device, std::vector<TAlarm>& alarms) {
+    TAlarm record;
+    for (;;) {
+        const qint64 n = device.read(reinterpret_cast<char*>(&record), sizeof record);
+        if (n < 0)
+            throw BrevalonError(device.errorString());
+        if (n < qint64(sizeof record))
+            return; // the end, or a part of a record, which is ignored
+        alarms.push_back(record);
+    }
+}
+
+void WriteAlarms(QIODevice& device, const std::vector<TAlarm>& alarms) {
+    for (const TAlarm& alarm : alarms) {
+        if (device.write(reinterpret_cast<const char*>(&alarm), sizeof alarm) !=
+            qint64(sizeof alarm))
+            throw BrevalonError(IoError::DiskFull);
+    }
+}
+
+AlarmStore::AlarmStore(std::vector<TAlarm>& alarms)
+    : RowCount([&alarms] { return int(alarms.size()); })
+    , RowChecked([&alarms](int row) { return alarms[std::size_t(row)].Enabled != 0; })
+    , fAlarms(alarms) {}
+
+QString AlarmStore::FilePath() {
+    const QString found = QueryFile(QStringLiteral("Alarms.cfg"));
+    // Nowhere yet: the user's own data folder, rather than losing the alarms.
+    return found.isEmpty() ? AppDataFolder() + QStringLiteral("Alarms.cfg") : found;
+}
+
+void AlarmStore::Open() {
+    fAlarms.clear();
+    fUnreadFile.clear();
+    const QString path = QueryFile(QStringLiteral("Alarms.cfg"));
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    // Remembered until a read succeeds: saving would put an empty or partial list in its place.
+    fUnreadFile = path;
+    if (!file.open(QIODevice::ReadOnly))
+        IoError::throwOpenForRead(path);
+    ReadAlarms(file, fAlarms);
+    fUnreadFile.clear();
+}
+
+void AlarmStore::Save() {
+    if (RowCount() != int(fAlarms.size()))
+        throw BrevalonError(QStringLiteral("Error: A8DD8161"));
+    if (!fUnreadFile.isEmpty() && fUnreadFile == FilePath())
+        throw BrevalonError(
+            QStringLiteral("The alarms file could not be read at start, so it is left as it is."),
+            fUnreadFile);
+    for (std::size_t i = 0; i < fAlarms.size(); ++i)
+        fAlarms[i].Enabled = RowChecked(int(i)) ? 1 : 0;
+    const QString path = FilePath();
+    QDir().mkpath(QFileInfo(path).path());
+    WriteFileAtomically(path, [this](QIODevice& device) { WriteAlarms(device, fAlarms); });
+}
+
+void AlarmStore::DeleteAlarm(int ItemIdx) {
+    if (ItemIdx >= 0 && ItemIdx < int(fAlarms.size()))
+        fAlarms.erase(fAlarms.begin() + ItemIdx);
+    RebuildList();
+}
