@@ -28,7 +28,7 @@ struct FlagString {
 struct TAlarm {
     std::uint8_t Enabled;
     std::uint8_t Gap1[7];
-    TDateTime LastDayRung; // the whole day it last rang, 0 for never
+    TDateTime LastDayRung;  // the whole day it last rang, 0 for never
     std::int32_t AlarmMode; // 0 once, 1 daily, 2 weekly, 3 monthly
     std::uint8_t Gap2[4];
     TDateTime AlarmTime; // only its time of day counts
@@ -45,8 +45,8 @@ struct TAlarm {
     std::uint8_t MonthlyThe;      // false: day D; true: the Nth weekday
     std::uint8_t Gap5[3];
     std::int32_t MonthlyDay;
-    std::int32_t MonthlyThe1; // 1 first .. 4 fourth, 5 last
-    std::int32_t MonthlyThe2; // 1 Monday .. 7 Sunday
+    std::int32_t MonthlyThe1;     // 1 first .. 4 fourth, 5 last
+    std::int32_t MonthlyThe2;     // 1 Monday .. 7 Sunday
     FlagString<12> MonthlyMonths; // January .. December
     ShortString<12> Name;
     ShortString<180> VisualFile;

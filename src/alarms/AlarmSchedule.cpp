@@ -22,10 +22,14 @@ int compareTimeOfDay(TDateTime a, TDateTime b) {
 }
 
 // A date as a number of days that an integer holds, whatever a damaged record says.
-double withinDays(TDateTime value) { return std::isnan(value) ? 0 : std::clamp(value, -1e9, 1e9); }
+double withinDays(TDateTime value) {
+    return std::isnan(value) ? 0 : std::clamp(value, -1e9, 1e9);
+}
 
 // A count of 0 from a damaged file would divide by zero: it counts as every time.
-bool multipleOf(qint64 value, qint32 every) { return value % (every == 0 ? 1 : every) == 0; }
+bool multipleOf(qint64 value, qint32 every) {
+    return value % (every == 0 ? 1 : every) == 0;
+}
 
 // The day of the month of the Nth weekday W, or 0 when the month has none.
 int nthWeekday(QDate month, int n, int w) {
@@ -78,7 +82,8 @@ TDateTime NextDateRing(const TAlarm& alarm, TDateTime now) {
     if (sameDay(alarm.LastDayRung, now) || compareTimeOfDay(alarm.AlarmTime, now) < 0)
         ++first;
     const QDate start = DateTime::ToQDate(double(first));
-    const qint64 last = first + (QDate(start.year() + 1, 12, 31).toJulianDay() - start.toJulianDay());
+    const qint64 last =
+        first + (QDate(start.year() + 1, 12, 31).toJulianDay() - start.toJulianDay());
     for (qint64 day = first; day <= last; ++day) {
         if (matchesDay(DateTime::ToQDate(double(day)), day, alarm))
             return double(day);
@@ -116,7 +121,8 @@ QString MissedAlarmMessage(TDateTime now, const std::vector<TAlarm>& alarms, int
         return {};
     const TAlarm& a = alarms[std::size_t(i)];
     return QStringLiteral("Alarm \"%1\" should've rung earlier (at %2) today.")
-        .arg(a.Name.text(), FormatTime(QStringLiteral("h: nn am/pm"), DateTime::ToQTime(a.AlarmTime), u':'));
+        .arg(a.Name.text(),
+             FormatTime(QStringLiteral("h: nn am/pm"), DateTime::ToQTime(a.AlarmTime), u':'));
 }
 
 void RemoveExpiredAlarms(TDateTime now, const std::vector<TAlarm>& alarms,

@@ -32,7 +32,8 @@ public:
     // editor exists the list is the alarms themselves.
     std::function<int()> RowCount;
     std::function<bool(int row)> RowChecked;
-    std::function<void()> RebuildList = [] {};
+    std::function<void()> RebuildList = [] {
+    };
 
     // Where the alarms are read from and written to.
     static QString FilePath();
@@ -40,5 +41,4 @@ public:
 private:
     std::vector<TAlarm>& fAlarms;
     QString fUnreadFile; // an alarms file that exists but could not be read
-
 };

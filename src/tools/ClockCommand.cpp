@@ -20,7 +20,7 @@ const char* const Help =
 } // namespace
 
 int RunClockCommand(const QStringList& args) {
-    return RunPictureCommand("clock", Help, args, [&] {
+    return RunCommand("clock", Help, args, [&] {
         const ToolOptions o = ToolOptions::Parse(args, false);
         TClock clock = o.LoadSkin();
         OffscreenClock offscreen(clock);

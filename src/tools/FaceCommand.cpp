@@ -20,7 +20,7 @@ const char* const Help =
 } // namespace
 
 int RunFaceCommand(const QStringList& args) {
-    return RunPictureCommand("face", Help, args, [&] {
+    return RunCommand("face", Help, args, [&] {
         const ToolOptions o = ToolOptions::Parse(args, true);
         const TClock clock = o.LoadSkin();
         double inner, outer;

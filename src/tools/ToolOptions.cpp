@@ -89,8 +89,8 @@ void WritePng(const QString& path, const QImage& image) {
     });
 }
 
-int RunPictureCommand(const char* name, const char* help, const QStringList& args,
-                      const std::function<void()>& body) {
+int RunCommand(const char* name, const char* help, const QStringList& args,
+               const std::function<void()>& body) {
     if (args.contains(u"--help") || args.contains(u"-h")) {
         QTextStream(stdout) << help;
         return 0;

@@ -33,7 +33,7 @@ class QImage;
 // Writes `image` as a PNG, whole or not at all.
 void WritePng(const QString& path, const QImage& image);
 
-// Runs a picture command: prints `help` for --help, and turns a failure into one line on
+// Runs a command: prints `help` for --help, and turns a failure into one line on
 // stderr, "brevalon-tool NAME: reason", and exit code 1.
-int RunPictureCommand(const char* name, const char* help, const QStringList& args,
-                      const std::function<void()>& body);
+int RunCommand(const char* name, const char* help, const QStringList& args,
+               const std::function<void()>& body);

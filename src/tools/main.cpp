@@ -1,3 +1,4 @@
+#include "AlarmsCommand.h"
 #include "BuiltinFace.h"
 #include "ClockCommand.h"
 #include "FaceCommand.h"
@@ -10,11 +11,13 @@
 #include <QTextStream>
 
 namespace {
-const char* const Usage = "usage: brevalon-tool <command> ...\n"
-                          "  face ...               render a face picture (face --help)\n"
-                          "  clock ...              render the whole clock (clock --help)\n"
-                          "  default-skin FILE      write the built-in skin as a skin file\n"
-                          "  builtin-face FILE      draw the start-up face picture (JPEG)\n";
+const char* const Usage =
+    "usage: brevalon-tool <command> ...\n"
+    "  face ...               render a face picture (face --help)\n"
+    "  clock ...              render the whole clock (clock --help)\n"
+    "  alarms ...             list the alarms and their next days (alarms --help)\n"
+    "  default-skin FILE      write the built-in skin as a skin file\n"
+    "  builtin-face FILE      draw the start-up face picture (JPEG)\n";
 
 int WriteDefaultSkin(const QString& path) {
     WriteFileAtomically(path, [](QIODevice& device) { WriteClock(device, DefaultClock()); });
@@ -47,6 +50,8 @@ int main(int argc, char** argv) {
             return RunFaceCommand(args.mid(1));
         if (command == u"clock")
             return RunClockCommand(args.mid(1));
+        if (command == u"alarms")
+            return RunAlarmsCommand(args.mid(1));
         if (args.size() == 2 && command == u"default-skin")
             return WriteDefaultSkin(args[1]);
         if (args.size() == 2 && command == u"builtin-face")

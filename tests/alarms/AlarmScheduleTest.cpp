@@ -101,10 +101,10 @@ TEST(AlarmSchedule, NthWeekdayOfTheMonth) {
         bool matches;
     };
     const Case cases[] = {
-        {lastFriday, {2026, 1, 30}, true},  // January 2026 has five Fridays
-        {lastFriday, {2026, 1, 23}, false}, // the fourth is not the last there
-        {lastFriday, {2026, 2, 27}, true},  // February has four: the fourth is the last
-        {secondMonday, {2026, 6, 8}, true}, // June 2026 starts on a Monday
+        {lastFriday, {2026, 1, 30}, true},   // January 2026 has five Fridays
+        {lastFriday, {2026, 1, 23}, false},  // the fourth is not the last there
+        {lastFriday, {2026, 2, 27}, true},   // February has four: the fourth is the last
+        {secondMonday, {2026, 6, 8}, true},  // June 2026 starts on a Monday
         {secondMonday, {2026, 9, 14}, true}, // September 2026 starts on a Tuesday
         {secondMonday, {2026, 9, 7}, false},
     };
@@ -157,15 +157,15 @@ TEST(AlarmSchedule, DueInTheSecondAndThirdSecondOfItsMinuteOnly) {
         QTime time;
         int due;
     };
-    for (const Case c : {Case{QTime(7, 30, 1, 999), -1}, Case{QTime(7, 30, 2), 1},
-                         Case{QTime(7, 30, 3, 900), 1}, Case{QTime(7, 30, 4), -1},
-                         Case{QTime(7, 31, 2), -1}, Case{QTime(8, 30, 2), -1}})
+    for (const Case c :
+         {Case{QTime(7, 30, 1, 999), -1}, Case{QTime(7, 30, 2), 1}, Case{QTime(7, 30, 3, 900), 1},
+          Case{QTime(7, 30, 4), -1}, Case{QTime(7, 31, 2), -1}, Case{QTime(8, 30, 2), -1}})
         EXPECT_EQ(CheckAlarm(false, At(2026, 3, 3, c.time), -1, alarms), c.due)
             << c.time.toString("hh:mm:ss.zzz").toStdString();
 
     const TDateTime due = At(2026, 3, 3, QTime(7, 30, 2));
-    EXPECT_EQ(CheckAlarm(false, due, 2, alarms), 2);   // only that alarm
-    EXPECT_EQ(CheckAlarm(false, due, 0, alarms), -1);  // disabled
+    EXPECT_EQ(CheckAlarm(false, due, 2, alarms), 2);     // only that alarm
+    EXPECT_EQ(CheckAlarm(false, due, 0, alarms), -1);    // disabled
     EXPECT_EQ(CheckAlarm(false, due, -1, alarms, 1), 2); // the one being edited never rings
     std::vector<TAlarm> rung = alarms;
     rung[1].LastDayRung = rung[2].LastDayRung = Day(2026, 3, 3);

@@ -75,7 +75,9 @@ TEST_F(AlarmStoreTest, RoundTripsEveryByteButTheEnabledFlag) {
     EXPECT_EQ(readFile(), expected);
 
     // The list's check boxes decide.
-    fStore.RowChecked = [](int row) { return row == 1; };
+    fStore.RowChecked = [](int row) {
+        return row == 1;
+    };
     fStore.Save();
     EXPECT_EQ(readFile()[0], '\0');
     EXPECT_EQ(readFile()[672], '\1');
@@ -96,7 +98,9 @@ TEST_F(AlarmStoreTest, AListThatDiffersFromTheAlarmsSavesNothing) {
     writeFile(noise(2 * 672, 5));
     fStore.Open();
     const QByteArray before = readFile();
-    fStore.RowCount = [] { return 1; };
+    fStore.RowCount = [] {
+        return 1;
+    };
     try {
         fStore.Save();
         FAIL() << "saved with one row for two alarms";
@@ -112,7 +116,9 @@ TEST_F(AlarmStoreTest, DeletingKeepsTheOrderAndTheLastOneLeavesAnEmptyFile) {
         three[std::size_t(i)].Name.setText(QString::number(i));
     fAlarms = three;
     int rebuilt = 0;
-    fStore.RebuildList = [&] { ++rebuilt; };
+    fStore.RebuildList = [&] {
+        ++rebuilt;
+    };
     fStore.DeleteAlarm(1);
     fStore.DeleteAlarm(5);
     fStore.DeleteAlarm(-1);
@@ -158,9 +164,9 @@ TEST_F(AlarmStoreTest, AFileThatCouldNotBeReadIsNeverReplaced) {
     QFile::setPermissions(fFile, QFileDevice::WriteOwner);
     QFile::setPermissions(fRoot.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                             QFileDevice::ExeOwner | QFileDevice::ExeOther);
-    QFile::setPermissions(QFileInfo(fFile).path(), QFileDevice::ReadOwner |
-                                                       QFileDevice::WriteOwner |
-                                                       QFileDevice::ExeOwner | QFileDevice::ExeOther);
+    QFile::setPermissions(QFileInfo(fFile).path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                              QFileDevice::ExeOther);
     const auto openAndSaveAsAnotherUser = [&] {
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
             std::_Exit(5);

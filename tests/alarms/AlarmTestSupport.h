@@ -21,5 +21,9 @@ inline TAlarm MakeAlarm(int mode, QTime time) {
     return a;
 }
 
-inline TDateTime Day(int y, int m, int d) { return DateTime::FromDateAndTime(QDate(y, m, d), QTime(0, 0)); }
-inline TDateTime At(int y, int m, int d, QTime t) { return DateTime::FromDateAndTime(QDate(y, m, d), t); }
+inline TDateTime Day(int y, int m, int d) {
+    return DateTime::FromDateAndTime(QDate(y, m, d), QTime(0, 0));
+}
+inline TDateTime At(int y, int m, int d, QTime t) {
+    return DateTime::FromDateAndTime(QDate(y, m, d), t);
+}

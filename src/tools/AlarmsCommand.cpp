@@ -1,0 +1,126 @@
+#include "AlarmsCommand.h"
+
+#include "ToolOptions.h"
+#include "alarms/AlarmSchedule.h"
+#include "alarms/AlarmStore.h"
+#include "app/DataLocations.h"
+#include "common/BrevalonError.h"
+#include "common/IoError.h"
+#include "face/TimeFormat.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QTextStream>
+
+namespace {
+const char* const Help =
+    "usage: brevalon-tool alarms [--file Alarms.cfg] [--at \"YYYY-MM-DD HH:MM:SS\"] [--json]\n"
+    "\n"
+    "Lists the alarms of an alarms file as the clock sees them at a moment: one line per alarm\n"
+    "with its number, name, type, whether it is enabled, its time and the next day it rings.\n"
+    "\n"
+    "  --file FILE   the alarms file; default: the one the clock uses\n"
+    "  --at MOMENT   the local date and time to look from; default: now\n"
+    "  --json        one JSON object instead: the moment, the alarm due then (\"due\"), the\n"
+    "                alarm missed earlier that day (\"missed\"), and every alarm, with whether\n"
+    "                its date rule matches that day and its next date to ring\n";
+
+QString typeName(qint32 mode) {
+    static const char* const names[] = {"Once", "Daily", "Weekly", "Monthly"};
+    return mode >= 0 && mode <= 3 ? QString::fromLatin1(names[mode]) : QString();
+}
+
+struct Options {
+    QString file;
+    TDateTime at;
+    QDateTime atMoment;
+    bool json = false;
+};
+
+Options parse(const QStringList& args) {
+    Options o;
+    o.atMoment = QDateTime::currentDateTime();
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if ((arg == u"--file" || arg == u"--at") && i + 1 >= args.size())
+            throw BrevalonError(QStringLiteral("%1 needs a value").arg(arg));
+        if (arg == u"--file") {
+            o.file = args[++i];
+        } else if (arg == u"--at") {
+            const QString text = args[++i];
+            o.atMoment = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            if (!o.atMoment.isValid())
+                throw BrevalonError(
+                    QStringLiteral("bad moment \"%1\" (YYYY-MM-DD HH:MM:SS)").arg(text));
+        } else if (arg == u"--json") {
+            o.json = true;
+        } else {
+            throw BrevalonError(QStringLiteral("unknown argument \"%1\"").arg(arg));
+        }
+    }
+    o.at = DateTime::FromQDateTime(o.atMoment);
+    if (o.file.isEmpty())
+        o.file = QueryFile(QStringLiteral("Alarms.cfg"));
+    return o;
+}
+
+std::vector<TAlarm> load(const QString& path) {
+    std::vector<TAlarm> alarms;
+    if (path.isEmpty() || !QFile::exists(path))
+        return alarms;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        IoError::throwOpenForRead(path);
+    ReadAlarms(file, alarms);
+    return alarms;
+}
+
+QString timeOf(const TAlarm& a) {
+    return FormatTime(QStringLiteral("h: nn"), DateTime::ToQTime(a.AlarmTime), u':');
+}
+} // namespace
+
+int RunAlarmsCommand(const QStringList& args) {
+    return RunCommand("alarms", Help, args, [&] {
+        const Options o = parse(args);
+        const std::vector<TAlarm> alarms = load(o.file);
+        QTextStream out(stdout);
+        if (o.json) {
+            QJsonArray list;
+            for (std::size_t i = 0; i < alarms.size(); ++i) {
+                const TAlarm& a = alarms[i];
+                const TDateTime next = NextDateRing(a, o.at);
+                list.append(QJsonObject{
+                    {"index", int(i)},
+                    {"name", a.Name.text()},
+                    {"type", typeName(a.AlarmMode)},
+                    {"enabled", a.Enabled != 0},
+                    {"time", timeOf(a)},
+                    {"matches", MatchDates(o.at, a)},
+                    {"next", next == 0 ? QJsonValue() : DateTime::ToQDate(next).toString(Qt::ISODate)},
+                });
+            }
+            const QJsonObject report{
+                {"at", o.atMoment.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))},
+                {"due", CheckAlarm(false, o.at, -1, alarms)},
+                {"missed", CheckAlarm(true, o.at, -1, alarms)},
+                {"alarms", list},
+            };
+            out << QJsonDocument(report).toJson(QJsonDocument::Compact) << '\n';
+            return;
+        }
+        const QLocale locale;
+        for (std::size_t i = 0; i < alarms.size(); ++i) {
+            const TAlarm& a = alarms[i];
+            const TDateTime next = NextDateRing(a, o.at);
+            out << i << '\t' << a.Name.text() << '\t' << typeName(a.AlarmMode) << '\t'
+                << (a.Enabled ? "enabled" : "disabled") << '\t' << timeOf(a) << '\t'
+                << (next == 0 ? QStringLiteral("<Expired>")
+                              : locale.toString(DateTime::ToQDate(next), QStringLiteral("d MMM yyyy")))
+                << '\n';
+        }
+    });
+}

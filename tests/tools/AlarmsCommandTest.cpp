@@ -1,0 +1,115 @@
+#include "../alarms/AlarmTestSupport.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+struct ToolRun {
+    int exitCode;
+    QString out, err;
+};
+
+ToolRun tool(const QStringList& args) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LC_ALL", "C");
+    env.insert("TZ", "Europe/Berlin");
+    process.setProcessEnvironment(env);
+    process.start(BREVALON_BIN_DIR "/brevalon-tool", QStringList{"alarms"} + args);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+// Three alarms: a weekday one at 7:30, a disabled monthly last Friday, and a once alarm gone by.
+QString writeAlarms(const QTemporaryDir& dir) {
+    TAlarm weekdays = MakeAlarm(2, QTime(7, 30));
+    std::memcpy(weekdays.WeeklyWeekdays.Flags, "NNNNNFF", 7);
+    weekdays.WeeklyStartDate = Day(2026, 1, 1);
+    weekdays.Name.setText("Work");
+    TAlarm lastFriday = MakeAlarm(3, QTime(18, 5));
+    lastFriday.MonthlyThe = 1;
+    lastFriday.MonthlyThe1 = lastFriday.MonthlyThe2 = 5;
+    std::memset(lastFriday.MonthlyMonths.Flags, 'N', 12);
+    lastFriday.Enabled = 0;
+    lastFriday.Name.setText("Drinks");
+    TAlarm past = MakeAlarm(0, QTime(6, 0));
+    past.OnceDate = Day(2026, 12, 11);
+    past.Name.setText("Dentist");
+    QFile file(dir.filePath("Alarms.cfg"));
+    file.open(QIODevice::WriteOnly);
+    for (const TAlarm& a : {weekdays, lastFriday, past})
+        file.write(reinterpret_cast<const char*>(&a), sizeof a);
+    return file.fileName();
+}
+} // namespace
+
+TEST(AlarmsCommand, ListsTheAlarmsAsTheClockSeesThem) {
+    QTemporaryDir dir;
+    const QString file = writeAlarms(dir);
+    // Friday 11 December 2026, in the due window of the weekday alarm.
+    ToolRun run = tool({"--file", file, "--at", "2026-12-11 07:30:02"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    // Its time gone by, the weekday alarm next rings on Monday; December's last Friday is the 25th.
+    EXPECT_EQ(run.out, "0\tWork\tWeekly\tenabled\t7: 30\t14 Dec 2026\n"
+                       "1\tDrinks\tMonthly\tdisabled\t18: 05\t25 Dec 2026\n"
+                       "2\tDentist\tOnce\tenabled\t6: 00\t<Expired>\n");
+
+    run = tool({"--file", file, "--at", "2026-12-11 07:30:02", "--json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out.count('\n'), 1);
+    const QJsonObject report = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    EXPECT_EQ(report["at"].toString(), "2026-12-11T07:30:02");
+    EXPECT_EQ(report["due"].toInt(), 0);
+    EXPECT_EQ(report["missed"].toInt(), 0); // the lowest whose time has passed today
+    const QJsonArray alarms = report["alarms"].toArray();
+    ASSERT_EQ(alarms.size(), 3);
+    const QJsonObject work = alarms[0].toObject();
+    EXPECT_EQ(work["index"].toInt(), 0);
+    EXPECT_EQ(work["name"].toString(), "Work");
+    EXPECT_EQ(work["type"].toString(), "Weekly");
+    EXPECT_TRUE(work["enabled"].toBool());
+    EXPECT_EQ(work["time"].toString(), "7: 30");
+    EXPECT_TRUE(work["matches"].toBool());
+    EXPECT_EQ(work["next"].toString(), "2026-12-14");
+    EXPECT_FALSE(alarms[1].toObject()["matches"].toBool());
+    EXPECT_EQ(alarms[1].toObject()["next"].toString(), "2026-12-25");
+    EXPECT_TRUE(alarms[2].toObject()["next"].isNull());
+
+    // Earlier that morning: the weekday alarm rings today, nothing was missed yet.
+    run = tool({"--file", file, "--at", "2026-12-11 05:00:00", "--json"});
+    const QJsonObject early = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    EXPECT_EQ(early["due"].toInt(), -1);
+    EXPECT_EQ(early["missed"].toInt(), -1);
+    EXPECT_EQ(early["alarms"].toArray()[0].toObject()["next"].toString(), "2026-12-11");
+    // A Saturday: nothing due and no date rule of the weekday alarm matching.
+    run = tool({"--file", file, "--at", "2026-12-12 07:30:02", "--json"});
+    const QJsonObject saturday = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    EXPECT_EQ(saturday["due"].toInt(), -1);
+    EXPECT_FALSE(saturday["alarms"].toArray()[0].toObject()["matches"].toBool());
+}
+
+TEST(AlarmsCommand, AMissingFileListsNothingAndABadMomentIsAnError) {
+    QTemporaryDir dir;
+    ToolRun run = tool({"--file", dir.filePath("none.cfg"), "--at", "2026-12-11 07:30:02"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, QString());
+    run = tool({"--file", dir.filePath("none.cfg"), "--json", "--at", "2026-12-11 07:30:02"});
+    EXPECT_EQ(run.out, "{\"alarms\":[],\"at\":\"2026-12-11T07:30:02\",\"due\":-1,\"missed\":-1}\n");
+
+    for (const QStringList& args : {QStringList{"--at", "2026-13-01 00:00:00"},
+                                    QStringList{"--at", "yesterday"}, QStringList{"--at"},
+                                    QStringList{"--soon"}}) {
+        run = tool(args);
+        EXPECT_EQ(run.exitCode, 1) << args.join(' ').toStdString();
+        EXPECT_TRUE(run.err.startsWith("brevalon-tool alarms: ")) << run.err.toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1);
+    }
+}
