@@ -1,25 +1,35 @@
 #include "ClockWindow.h"
 
+#include "ClockTray.h"
+#include "WindowPlacement.h"
 #include "WindowShape.h"
+#include "common/Rounding.h"
 #include "face/ClockRecord.h"
 #include "face/DrawArea.h"
+#include "face/StopwatchWindow.h"
+#include "options/OptionsDialog.h"
 #include "platform/Platform.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QStyle>
+#include <QSystemTrayIcon>
 #include <QWindow>
 
 TfrmZizAza::TfrmZizAza(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , fFacePicture(new QLabel(this))
     , fTick(*this)
-    , fDrawArea(new DrawArea(fTick.Scene(), this)) {
+    , fDrawArea(new DrawArea(fTick.Scene(), this))
+    , fTray(new ClockTray(this)) {
     setWindowTitle(QStringLiteral("ZizAza"));
     setObjectName(QStringLiteral("frmZizAza"));
     resize(DesignSize);
@@ -33,6 +43,15 @@ TfrmZizAza::TfrmZizAza(QWidget* parent)
     fFacePicture->setGeometry(rect());
     fDrawArea->setGeometry(rect());
     fDrawArea->hide();
+    setFocusPolicy(Qt::StrongFocus);
+
+    connect(fTray, &ClockTray::showRequested, this, &TfrmZizAza::ShowUp);
+    connect(fTray, &ClockTray::hideRequested, this, &TfrmZizAza::mHideClick);
+    connect(fTray, &ClockTray::optionsRequested, this, &TfrmZizAza::mPropertiesClick);
+    connect(fTray, &ClockTray::exitRequested, this, &TfrmZizAza::mExitClick);
+    fDragEnd.setSingleShot(true);
+    fDragEnd.setInterval(300);
+    connect(&fDragEnd, &QTimer::timeout, this, [this] { PlaceSnapped(pos()); });
     // Centred before it is first mapped: a position set later loses against the window
     // manager's own placement.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -51,11 +70,164 @@ void TfrmZizAza::FormCreate() {
     Timer1.start(1000);
 }
 
+void TfrmZizAza::SetPeers(TfrmTimer* timer, TfrmOptions* options) {
+    fTimer = timer;
+    fOptions = options;
+}
+
+bool TfrmZizAza::ShowInForce() const {
+    return fTray->mShow->isChecked();
+}
+
 void TfrmZizAza::ShowUp() {
+    fTray->mShow->setChecked(true);
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
+}
+
+void TfrmZizAza::mHideClick() {
+    fTray->mHide->setChecked(true);
+    hide();
+}
+
+void TfrmZizAza::mPropertiesClick() {
+    if (!fOptions)
+        return;
+    if (fTray->mHide->isChecked())
+        fOptions->ShowPage(2);
+    if (fOptions->isVisible()) {
+        fOptions->raise();
+        fOptions->activateWindow();
+    } else {
+        fOptions->exec();
+    }
+}
+
+void TfrmZizAza::BringForward() {
+    // A clock hidden on purpose stays in the tray; without a tray it would be out of reach.
+    if (ShowInForce() || !QSystemTrayIcon::isSystemTrayAvailable())
+        ShowUp();
+}
+
+void TfrmZizAza::FormClose() {
+    if (!Desktop)
+        return;
+    // The settings and alarms are saved here once the settings file is in place.
+    Desktop = false;
+}
+
+void TfrmZizAza::mouseMoveEvent(QMouseEvent* event) {
+    // Any move with the left button held hands the window to the window manager's own move.
+    if (event->buttons() & Qt::LeftButton) {
+        if (QWindow* window = windowHandle(); window && window->startSystemMove())
+            fDragEnd.start();
+    }
+}
+
+void TfrmZizAza::mouseReleaseEvent(QMouseEvent* event) {
+    // The right button over the face opens the options.
+    if (event->button() == Qt::RightButton)
+        mPropertiesClick();
+}
+
+void TfrmZizAza::moveEvent(QMoveEvent* event) {
+    if (fDragEnd.isActive())
+        fDragEnd.start();
+    QWidget::moveEvent(event);
+}
+
+void TfrmZizAza::PlaceSnapped(QPoint topLeft) {
+    const QScreen* monitor = screen() ? screen() : QGuiApplication::primaryScreen();
+    move(WindowPlacement::Snap(topLeft, size(), monitor->availableGeometry()));
+}
+
+void TfrmZizAza::keyPressEvent(QKeyEvent* event) {
+    FormKeyDown(event);
+    DrawAreaKeyPress(event->text());
+}
+
+void TfrmZizAza::FormKeyDown(QKeyEvent* event) {
+    using WindowPlacement::Key;
+    const bool pad = event->modifiers() & Qt::KeypadModifier;
+    std::optional<Key> key;
+    switch (event->key()) {
+    case Qt::Key_Home:
+        key = Key::Home;
+        break;
+    case Qt::Key_End:
+        key = Key::End;
+        break;
+    case Qt::Key_PageUp:
+        key = Key::PageUp;
+        break;
+    case Qt::Key_PageDown:
+        key = Key::PageDown;
+        break;
+    case Qt::Key_Left:
+        key = Key::Left;
+        break;
+    case Qt::Key_Up:
+        key = Key::Up;
+        break;
+    case Qt::Key_Right:
+        key = Key::Right;
+        break;
+    case Qt::Key_Down:
+        key = Key::Down;
+        break;
+    default:
+        break;
+    }
+    // Keypad digits count only with Num Lock on; with it off they arrive as the keys above.
+    if (pad) {
+        static const Key digits[] = {Key::Pad1, Key::Pad2, Key::Pad3, Key::Pad4, Key::Pad5,
+                                     Key::Pad6, Key::Pad7, Key::Pad8, Key::Pad9};
+        if (event->key() >= Qt::Key_1 && event->key() <= Qt::Key_9)
+            key = digits[event->key() - Qt::Key_1];
+        else if (event->key() == Qt::Key_Plus)
+            key = Key::PadPlus;
+        else if (event->key() == Qt::Key_Minus)
+            key = Key::PadMinus;
+    }
+    if (!key)
+        return;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const WindowPlacement::KeyAction action =
+        WindowPlacement::ForKey(*key, pos(), Clock.Size, primary->availableGeometry().size());
+    if (action.moveTo)
+        PlaceSnapped(*action.moveTo);
+    if (action.sizeStep != 0) {
+        // Through the options dialog's size input once it exists; until then on the skin.
+        Clock.Size = std::clamp(Clock.Size + action.sizeStep, 50, 1000);
+        UpdateClock();
+    }
+}
+
+void TfrmZizAza::DrawAreaKeyPress(const QString& text) {
+    const QString key = text.toUpper();
+    if (key == u"H" || key == u"M")
+        mHideClick();
+    else if (key == u"O")
+        mPropertiesClick();
+    else if (key == u"T")
+        OpenStopwatch();
+}
+
+void TfrmZizAza::OpenStopwatch() {
+    if (!fTimer)
+        return;
+    fTick.RequestFullRedraw();
+    // Under the clock, centred, never nearer than 70 pixels to the screen's right or bottom.
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const QRect clock = frameGeometry();
+    const int left =
+        int(RoundHalfEven(clock.left() + clock.width() / 2.0L - fTimer->width() / 2.0L));
+    fTimer->move(std::min(left, screen.width() - 70),
+                 std::min(clock.top() + clock.height(), screen.height() - 70));
+    fTimer->exec();
+    fTick.RequestFullRedraw();
 }
 
 void TfrmZizAza::ShowDrawArea() {
@@ -106,6 +278,7 @@ void TfrmZizAza::showEvent(QShowEvent* event) {
 }
 
 void TfrmZizAza::closeEvent(QCloseEvent* event) {
+    FormClose();
     event->accept();
     // The clock window is the program: closing it ends the event loop.
     QCoreApplication::quit();

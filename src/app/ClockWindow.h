@@ -6,8 +6,11 @@
 #include <QTimer>
 #include <QWidget>
 
+class ClockTray;
 class DrawArea;
 class QLabel;
+class TfrmOptions;
+class TfrmTimer;
 
 // The clock window: a borderless, shaped window with no task-bar button that shows the face.
 // Until the first tick draws the face it shows the built-in face picture.
@@ -20,8 +23,12 @@ public:
     static constexpr QRgb BackgroundColor = 0x404B51; // red 0x40, green 0x4B, blue 0x51
 
     TickLoop& Tick() { return fTick; }
+    ClockTray& Tray() { return *fTray; }
+    // The windows the clock's commands open.
+    void SetPeers(TfrmTimer* timer, TfrmOptions* options);
 
     // TickView
+    bool ShowInForce() const override;
     QRect ClockGeometry() const override { return frameGeometry(); }
     void MoveClock(QPoint topLeft) override { move(topLeft); }
     void ShowDrawArea() override;
@@ -34,18 +41,43 @@ public:
 public slots:
     // Shows the clock, restores it when minimised and brings the program to the front.
     void ShowUp();
+    // Hides the clock; the tray icon stays.
+    void mHideClick();
+    // Opens the options dialog, on its alarms page when the clock is hidden.
+    void mPropertiesClick();
+    void mExitClick() { close(); }
+    // A later start asked for this copy.
+    void BringForward();
+    // The close steps: save, then let go of the settings. Runs once.
+    void FormClose();
     // Applies the live skin at once (after the first tick).
     void UpdateClock() { fTick.UpdateClock(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate();
+    void FormKeyDown(QKeyEvent* event);
+    void DrawAreaKeyPress(const QString& text);
+    void OpenStopwatch();
+    // Moves the window and snaps it to the edges of its monitor's work area.
+    void PlaceSnapped(QPoint topLeft);
 
     QLabel* fFacePicture;
     TickLoop fTick;
     DrawArea* fDrawArea;
     QTimer Timer1;
+    ClockTray* fTray;
+    TfrmTimer* fTimer = nullptr;
+    TfrmOptions* fOptions = nullptr;
+    // Open until the close steps ran; the settings object takes its place with the settings.
+    bool Desktop = true;
+    // A drag through the window manager ends when the moves stop; then the window snaps.
+    QTimer fDragEnd;
 };

@@ -20,8 +20,11 @@ int RunClock(int& argc, char** argv) {
     TfrmOptions frmOptions;
     TfrmShowPic frmShowPic;
 
+    frmZizAza.SetPeers(&frmTimer, &frmOptions);
     QObject::connect(&processSignals, &ProcessSignals::bringForwardRequested, &frmZizAza,
-                     &TfrmZizAza::ShowUp);
+                     &TfrmZizAza::BringForward);
+    // The end of the session runs the same close steps as Exit.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &frmZizAza, &TfrmZizAza::FormClose);
     QObject::connect(&frmOptions.Skin(), &SkinFile::liveSkinChanged, &frmZizAza,
                      &TfrmZizAza::UpdateClock);
     // The start-up skin. Until the settings choose one, that is the fallback "default.clk" of

@@ -11,7 +11,11 @@ public:
     explicit TfrmOptions(QWidget* parent = nullptr);
 
     SkinFile& Skin() { return fSkin; }
+    // Turns to page `index` (2 is the alarms page) once the pages exist.
+    void ShowPage(int index) { fPage = index; }
+    int Page() const { return fPage; }
 
 private:
     SkinFile fSkin;
+    int fPage = 0;
 };

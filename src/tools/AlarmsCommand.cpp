@@ -100,7 +100,8 @@ int RunAlarmsCommand(const QStringList& args) {
                     {"enabled", a.Enabled != 0},
                     {"time", timeOf(a)},
                     {"matches", MatchDates(o.at, a)},
-                    {"next", next == 0 ? QJsonValue() : DateTime::ToQDate(next).toString(Qt::ISODate)},
+                    {"next",
+                     next == 0 ? QJsonValue() : DateTime::ToQDate(next).toString(Qt::ISODate)},
                 });
             }
             const QJsonObject report{
@@ -118,8 +119,9 @@ int RunAlarmsCommand(const QStringList& args) {
             const TDateTime next = NextDateRing(a, o.at);
             out << i << '\t' << a.Name.text() << '\t' << typeName(a.AlarmMode) << '\t'
                 << (a.Enabled ? "enabled" : "disabled") << '\t' << timeOf(a) << '\t'
-                << (next == 0 ? QStringLiteral("<Expired>")
-                              : locale.toString(DateTime::ToQDate(next), QStringLiteral("d MMM yyyy")))
+                << (next == 0
+                        ? QStringLiteral("<Expired>")
+                        : locale.toString(DateTime::ToQDate(next), QStringLiteral("d MMM yyyy")))
                 << '\n';
         }
     });

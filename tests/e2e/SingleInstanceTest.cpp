@@ -24,6 +24,9 @@ TEST(SingleInstance, ASecondStartBringsTheFirstForwardAndLeaves) {
     EXPECT_EQ(second.waitForExit(), 0) << second.output().toStdString();
     EXPECT_TRUE(Desktop::waitUntil([&] { return Desktop::isViewable(window); }))
         << "the first copy was not brought back";
+    EXPECT_TRUE(Desktop::waitUntil([&] {
+        return Desktop::run("xdotool", {"getactivewindow"}).trimmed() == window;
+    })) << "the first copy was not made the active window";
     EXPECT_TRUE(first.running());
     EXPECT_EQ(Desktop::windowsOf(second.pid()), QStringList());
     EXPECT_EQ(copy.instanceRecord(), countedIn(first.pid(), 1)) << "the refused start counted";

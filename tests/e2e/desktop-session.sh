@@ -32,7 +32,7 @@ for n in $(seq 90 150); do
 done
 [ -n "$display" ] || { echo "desktop-session: no free display number" >&2; exit 1; }
 
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 export DISPLAY="$display"
 await xdpyinfo || exit 1

@@ -104,9 +104,9 @@ TEST(AlarmsCommand, AMissingFileListsNothingAndABadMomentIsAnError) {
     run = tool({"--file", dir.filePath("none.cfg"), "--json", "--at", "2026-12-11 07:30:02"});
     EXPECT_EQ(run.out, "{\"alarms\":[],\"at\":\"2026-12-11T07:30:02\",\"due\":-1,\"missed\":-1}\n");
 
-    for (const QStringList& args : {QStringList{"--at", "2026-13-01 00:00:00"},
-                                    QStringList{"--at", "yesterday"}, QStringList{"--at"},
-                                    QStringList{"--soon"}}) {
+    for (const QStringList& args :
+         {QStringList{"--at", "2026-13-01 00:00:00"}, QStringList{"--at", "yesterday"},
+          QStringList{"--at"}, QStringList{"--soon"}}) {
         run = tool(args);
         EXPECT_EQ(run.exitCode, 1) << args.join(' ').toStdString();
         EXPECT_TRUE(run.err.startsWith("brevalon-tool alarms: ")) << run.err.toStdString();

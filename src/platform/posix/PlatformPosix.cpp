@@ -36,8 +36,10 @@ void ArmProcessSignals() {
 }
 
 void PrepareGuiEnvironment() {
-    // Wayland clients may neither place nor stack their own windows; the clock needs both.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // Wayland clients may neither place nor stack their own windows, and the clock needs both:
+    // it runs through X11 (XWayland in a Wayland session). Any other choice made is kept.
+    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+    if (chosen.isEmpty() || chosen.startsWith("wayland"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 

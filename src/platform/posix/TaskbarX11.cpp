@@ -23,10 +23,14 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
 namespace Platform {
 
 void KeepOffTaskbar(QWindow* window) {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !window)
+    // Only an X11 window has X11 state; other platforms may still answer for X11 without a
+    // connection behind it.
+    if (!qGuiApp || !window || QGuiApplication::platformName() != u"xcb")
         return;
-    xcb_connection_t* connection = x11->connection();
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
     const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
     const xcb_atom_t wanted[] = {internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),

@@ -1,0 +1,52 @@
+#include "ClockTray.h"
+
+#include <QActionGroup>
+#include <QIcon>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+ClockTray::ClockTray(QObject* parent)
+    : QObject(parent)
+    , fMenu(new QMenu)
+    , fIcon(new QSystemTrayIcon(QIcon(QStringLiteral(":/brevalon/face.jpg")), this)) {
+    mShow = fMenu->addAction(QStringLiteral("Show"));
+    mHide = fMenu->addAction(QStringLiteral("Hide"));
+    fMenu->addSeparator();
+    mProperties = fMenu->addAction(QStringLiteral("Options"));
+    fMenu->addSeparator();
+    mExit = fMenu->addAction(QStringLiteral("Exit"));
+
+    auto* visibility = new QActionGroup(this);
+    visibility->setExclusive(true);
+    for (QAction* action : {mShow, mHide}) {
+        action->setCheckable(true);
+        visibility->addAction(action);
+    }
+    mShow->setChecked(true);
+    QFont bold = mShow->font();
+    bold.setBold(true);
+    mShow->setFont(bold);
+    fMenu->setDefaultAction(mShow);
+
+    mShow->setObjectName(QStringLiteral("mShow"));
+    mHide->setObjectName(QStringLiteral("mHide"));
+    mProperties->setObjectName(QStringLiteral("mProperties"));
+    mExit->setObjectName(QStringLiteral("mExit"));
+    connect(mShow, &QAction::triggered, this, &ClockTray::showRequested);
+    connect(mHide, &QAction::triggered, this, &ClockTray::hideRequested);
+    connect(mProperties, &QAction::triggered, this, &ClockTray::optionsRequested);
+    connect(mExit, &QAction::triggered, this, &ClockTray::exitRequested);
+
+    fIcon->setToolTip(QStringLiteral("Brevalon clock"));
+    // The menu opens on the right button's release; a double-click shows the clock; a single
+    // left click does nothing.
+    fIcon->setContextMenu(fMenu);
+    connect(fIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
+        if (r == QSystemTrayIcon::DoubleClick)
+            emit showRequested();
+    });
+    // Shown from the start; Qt docks it again whenever a tray host appears.
+    fIcon->show();
+}
+
+ClockTray::~ClockTray() { delete fMenu; }

@@ -1,0 +1,131 @@
+#include "ClockProcess.h"
+
+#include "face/ClockRecord.h"
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+namespace {
+// The clock after its first tick, with its tray icon.
+struct RunningClock {
+    PortableCopy copy;
+    std::optional<ClockProcess> process;
+    QString window;
+
+    explicit RunningClock(const TClock& skin = DefaultClock()) {
+        copy.setStartSkin(skin);
+        process.emplace(copy);
+        window = process->waitForWindow();
+        Desktop::waitUntil([&] {
+            return Desktop::geometry(window).size() == QSize(skin.Size, skin.Size);
+        });
+    }
+    QPoint at() const { return Desktop::geometry(window).topLeft(); }
+    void key(const QString& name) const {
+        Desktop::run("xdotool", {"key", "--window", window, name});
+    }
+    bool movesTo(QPoint p) const {
+        return Desktop::waitUntil([&] { return at() == p; }, 5000);
+    }
+    // The small window docked in the tray host.
+    QString trayIcon() const {
+        QString icon;
+        Desktop::waitUntil([&] {
+            for (const QString& w : Desktop::windowsOf(process->pid())) {
+                const QRect g = Desktop::geometry(w);
+                if (w != window && Desktop::isViewable(w) && g.width() <= 64 && g.height() <= 64 &&
+                    g.width() > 1) {
+                    icon = w;
+                    return true;
+                }
+            }
+            return false;
+        });
+        return icon;
+    }
+};
+
+QRect workArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+} // namespace
+
+TEST(Shell, TheTrayIconOpensItsMenuAndShowsAHiddenClock) {
+    RunningClock clock;
+    ASSERT_FALSE(clock.window.isEmpty());
+    const QString icon = clock.trayIcon();
+    ASSERT_FALSE(icon.isEmpty()) << "no tray icon docked";
+
+    // The right button opens the menu.
+    Desktop::run("xdotool", {"mousemove", "--window", icon, "5", "5", "click", "3"});
+    QString menu;
+    ASSERT_TRUE(Desktop::waitUntil([&] {
+        for (const QString& w : Desktop::windowsOf(clock.process->pid()))
+            if (w != clock.window && w != icon && Desktop::isViewable(w) &&
+                Desktop::geometry(w).height() > 60)
+                menu = w;
+        return !menu.isEmpty();
+    })) << "no menu";
+    Desktop::keep(Desktop::grab(menu), "tray-menu");
+    Desktop::run("xdotool", {"key", "Escape"});
+
+    // H hides the clock; a double-click on the icon shows it again.
+    clock.key("h");
+    EXPECT_TRUE(Desktop::waitUntil([&] { return !Desktop::isViewable(clock.window); }));
+    Desktop::run("xdotool", {"mousemove", "--window", icon, "5", "5", "click", "--repeat", "2",
+                             "--delay", "80", "1"});
+    EXPECT_TRUE(Desktop::waitUntil([&] { return Desktop::isViewable(clock.window); }));
+}
+
+TEST(Shell, KeysMoveTheClockAndSnapItToTheWorkArea) {
+    RunningClock clock;
+    ASSERT_FALSE(clock.window.isEmpty());
+    const QRect area = workArea();
+    clock.key("Home");
+    EXPECT_TRUE(clock.movesTo(QPoint(0, 0))) << clock.at().x() << "," << clock.at().y();
+    Desktop::keep(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), "after-home");
+
+    clock.key("Next"); // Page Down
+    const QPoint bottomRight(area.right() + 1 - 400, area.bottom() + 1 - 400);
+    EXPECT_TRUE(clock.movesTo(bottomRight)) << clock.at().x() << "," << clock.at().y();
+    Desktop::keep(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), "after-page-down");
+
+    // A step of 5 away from an edge is pulled back onto it; in the open it is 5.
+    clock.key("Left");
+    EXPECT_FALSE(clock.movesTo(bottomRight - QPoint(5, 0)));
+    EXPECT_EQ(clock.at(), bottomRight);
+    Desktop::run("xdotool", {"windowmove", clock.window, "300", "300"});
+    ASSERT_TRUE(clock.movesTo(QPoint(300, 300)));
+    clock.key("Right");
+    EXPECT_TRUE(clock.movesTo(QPoint(305, 300)));
+    clock.key("Up");
+    EXPECT_TRUE(clock.movesTo(QPoint(305, 295)));
+}
+
+TEST(Shell, KeypadPlusGrowsTheClockToItsLargestSize) {
+    TClock skin = DefaultClock();
+    skin.Size = 995;
+    RunningClock clock(skin);
+    ASSERT_FALSE(clock.window.isEmpty());
+    ASSERT_GT(workArea().height(), 995);
+    clock.key("KP_Add");
+    EXPECT_TRUE(Desktop::waitUntil(
+        [&] { return Desktop::geometry(clock.window).size() == QSize(1000, 1000); }));
+    clock.key("KP_Add");
+    EXPECT_EQ(Desktop::geometry(clock.window).size(), QSize(1000, 1000));
+}
+
+TEST(Shell, DraggingWithTheLeftButtonMovesTheClock) {
+    RunningClock clock;
+    ASSERT_FALSE(clock.window.isEmpty());
+    Desktop::run("xdotool", {"windowmove", clock.window, "300", "300"});
+    ASSERT_TRUE(clock.movesTo(QPoint(300, 300)));
+    Desktop::run("xdotool", {"mousemove", "--window", clock.window, "200", "200", "mousedown",
+                             "1"});
+    for (int i = 1; i <= 10; ++i)
+        Desktop::run("xdotool", {"mousemove_relative", "--", "12", "7"});
+    Desktop::run("xdotool", {"mouseup", "1"});
+    EXPECT_TRUE(Desktop::waitUntil([&] { return (clock.at() - QPoint(300, 300)).x() > 60; }))
+        << clock.at().x() << "," << clock.at().y();
+}
