@@ -49,4 +49,6 @@ ClockTray::ClockTray(QObject* parent)
     fIcon->show();
 }
 
-ClockTray::~ClockTray() { delete fMenu; }
+ClockTray::~ClockTray() {
+    delete fMenu;
+}

@@ -9,7 +9,9 @@ namespace WindowPlacement {
 QPoint Snap(QPoint p, QSize size, const QRect& area) {
     if (p == QPoint(0, 0))
         return p;
-    const auto near = [](int a, int b) { return std::abs(a - b) < SnapBuffer; };
+    const auto near = [](int a, int b) {
+        return std::abs(a - b) < SnapBuffer;
+    };
     if (near(p.x(), area.left()))
         p.setX(area.left());
     if (near(p.y(), area.top()))
@@ -25,7 +27,9 @@ QPoint Snap(QPoint p, QSize size, const QRect& area) {
 KeyAction ForKey(Key key, QPoint p, int s, QSize work) {
     const int w = work.width(), h = work.height();
     const int farLeft = w - s + 1, bottom = h - s;
-    const auto half = [](int v) { return int(RoundHalfEven(v / 2.0L)); };
+    const auto half = [](int v) {
+        return int(RoundHalfEven(v / 2.0L));
+    };
     // Comparisons with half the size are exact: s / 2 may be a half.
     const double halfSize = s / 2.0;
     KeyAction a;

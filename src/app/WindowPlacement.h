@@ -15,8 +15,25 @@ constexpr int SnapBuffer = 15;
 QPoint Snap(QPoint topLeft, QSize size, const QRect& workArea);
 
 enum class Key {
-    Home, End, PageUp, PageDown, Left, Up, Right, Down,
-    Pad1, Pad2, Pad3, Pad4, Pad5, Pad6, Pad7, Pad8, Pad9, PadPlus, PadMinus,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+    Left,
+    Up,
+    Right,
+    Down,
+    Pad1,
+    Pad2,
+    Pad3,
+    Pad4,
+    Pad5,
+    Pad6,
+    Pad7,
+    Pad8,
+    Pad9,
+    PadPlus,
+    PadMinus,
 };
 
 // The result of a key: a new position (not yet snapped), a size step, or nothing.

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QProcess>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -19,9 +20,8 @@ struct RunningClock {
         copy.setStartSkin(skin);
         process.emplace(copy);
         window = process->waitForWindow();
-        Desktop::waitUntil([&] {
-            return Desktop::geometry(window).size() == QSize(skin.Size, skin.Size);
-        });
+        Desktop::waitUntil(
+            [&] { return Desktop::geometry(window).size() == QSize(skin.Size, skin.Size); });
     }
     QPoint at() const { return Desktop::geometry(window).topLeft(); }
     void key(const QString& name) const {
@@ -48,7 +48,9 @@ struct RunningClock {
     }
 };
 
-QRect workArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+QRect workArea() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
 } // namespace
 
 TEST(Shell, TheTrayIconOpensItsMenuAndShowsAHiddenClock) {
@@ -121,11 +123,76 @@ TEST(Shell, DraggingWithTheLeftButtonMovesTheClock) {
     ASSERT_FALSE(clock.window.isEmpty());
     Desktop::run("xdotool", {"windowmove", clock.window, "300", "300"});
     ASSERT_TRUE(clock.movesTo(QPoint(300, 300)));
-    Desktop::run("xdotool", {"mousemove", "--window", clock.window, "200", "200", "mousedown",
-                             "1"});
+    Desktop::run("xdotool",
+                 {"mousemove", "--window", clock.window, "200", "200", "mousedown", "1"});
     for (int i = 1; i <= 10; ++i)
         Desktop::run("xdotool", {"mousemove_relative", "--", "12", "7"});
     Desktop::run("xdotool", {"mouseup", "1"});
     EXPECT_TRUE(Desktop::waitUntil([&] { return (clock.at() - QPoint(300, 300)).x() > 60; }))
         << clock.at().x() << "," << clock.at().y();
+}
+
+TEST(Shell, TKeyOpensTheStopwatchUnderTheClockAndTheRightButtonTheOptions) {
+    RunningClock clock;
+    ASSERT_FALSE(clock.window.isEmpty());
+    Desktop::run("xdotool", {"windowmove", clock.window, "300", "200"});
+    ASSERT_TRUE(clock.movesTo(QPoint(300, 200)));
+    const auto newWindow = [&](const QStringList& before) {
+        QString found;
+        Desktop::waitUntil([&] {
+            for (const QString& w : Desktop::windowsOf(clock.process->pid()))
+                if (!before.contains(w) && Desktop::isViewable(w) &&
+                    Desktop::geometry(w).width() > 64)
+                    found = w;
+            return !found.isEmpty();
+        });
+        return found;
+    };
+
+    QStringList before = Desktop::windowsOf(clock.process->pid());
+    clock.key("t");
+    const QString stopwatch = newWindow(before);
+    ASSERT_FALSE(stopwatch.isEmpty()) << "no stopwatch window";
+    // Just below the clock, centred under it (the window manager's frame aside).
+    const QRect placed = Desktop::geometry(stopwatch);
+    EXPECT_NEAR(placed.center().x(), 300 + 200, 40);
+    EXPECT_GE(placed.top(), 200 + 400);
+    EXPECT_LE(placed.top(), 200 + 400 + 40);
+    Desktop::run("wmctrl", {"-i", "-c", stopwatch});
+    ASSERT_TRUE(Desktop::waitUntil([&] { return !Desktop::isViewable(stopwatch); }));
+
+    before = Desktop::windowsOf(clock.process->pid());
+    Desktop::run("xdotool", {"mousemove", "--window", clock.window, "200", "200", "click", "3"});
+    const QString options = newWindow(before);
+    EXPECT_FALSE(options.isEmpty()) << "the right button opened no options dialog";
+}
+
+TEST(Shell, TheIconReturnsWithANewTrayHostAndWithoutOneASecondStartShowsTheClock) {
+    RunningClock clock;
+    ASSERT_FALSE(clock.window.isEmpty());
+    ASSERT_FALSE(clock.trayIcon().isEmpty());
+    Desktop::run("pkill", {"-x", "trayer"});
+    ASSERT_TRUE(Desktop::waitUntil([] {
+        int found = 1;
+        Desktop::run("pgrep", {"-x", "trayer"}, &found);
+        return found != 0;
+    }));
+
+    // With no tray host, a hidden clock can only come back through a second start.
+    clock.key("h");
+    ASSERT_TRUE(Desktop::waitUntil([&] { return !Desktop::isViewable(clock.window); }));
+    {
+        ClockProcess second(clock.copy);
+        EXPECT_EQ(second.waitForExit(), 0);
+    }
+    EXPECT_TRUE(Desktop::waitUntil([&] { return Desktop::isViewable(clock.window); }));
+
+    // A new tray host gets the icon at once. It stays for the tests after this one and ends
+    // with the X server; it holds none of this test's descriptors, whose open pipes would keep
+    // the test runner waiting.
+    Desktop::run("bash", {"-c", "for fd in $(ls /proc/$$/fd); do [ \"$fd\" -gt 2 ] && "
+                                "eval \"exec $fd>&-\"; done; setsid -f trayer --edge bottom "
+                                "--align right --widthtype pixel --width 200 --heighttype pixel "
+                                "--height 32 </dev/null >/dev/null 2>&1"});
+    EXPECT_FALSE(clock.trayIcon().isEmpty()) << "the icon did not come back";
 }
