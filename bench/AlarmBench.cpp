@@ -1,5 +1,6 @@
 // The schedule: the tick's question over many alarms, and the editor's next-date column.
 #include "alarms/AlarmSchedule.h"
+#include "alarms/AlarmTestSupport.h"
 
 #include <QDate>
 
@@ -9,13 +10,8 @@
 
 namespace {
 TAlarm alarm(int mode, QTime time) {
-    TAlarm a;
-    std::memset(&a, 0, sizeof a);
-    a.Enabled = 1;
-    a.AlarmMode = mode;
-    a.AlarmTime = DateTime::FromDateAndTime(QDate(2026, 1, 1), time);
-    a.DailyEvery = a.WeeklyEvery = 1;
-    a.DailyStartDate = a.WeeklyStartDate = DateTime::FromDateAndTime(QDate(2026, 1, 1), {});
+    TAlarm a = MakeAlarm(mode, time);
+    a.DailyStartDate = a.WeeklyStartDate = Day(2026, 1, 1);
     std::memset(a.WeeklyWeekdays.Flags, 'N', 7);
     std::memset(a.MonthlyMonths.Flags, 'N', 12);
     a.MonthlyThe = 1;

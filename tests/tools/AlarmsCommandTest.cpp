@@ -1,31 +1,20 @@
 #include "../alarms/AlarmTestSupport.h"
+#include "support/ToolRunner.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-struct ToolRun {
-    int exitCode;
-    QString out, err;
-};
-
 ToolRun tool(const QStringList& args) {
-    QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("LC_ALL", "C");
     env.insert("TZ", "Europe/Berlin");
-    process.setProcessEnvironment(env);
-    process.start(BREVALON_BIN_DIR "/brevalon-tool", QStringList{"alarms"} + args);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromLocal8Bit(process.readAllStandardError())};
+    return RunTool(QStringList{"alarms"} + args, env);
 }
 
 // Three alarms: a weekday one at 7:30, a disabled monthly last Friday, and a once alarm gone by.

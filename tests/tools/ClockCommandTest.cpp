@@ -1,24 +1,16 @@
 #include "face/OffscreenClock.h"
 
+#include "support/ToolRunner.h"
+
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-struct ToolRun {
-    int exitCode;
-    QString err;
-};
-
 ToolRun tool(const QStringList& args) {
-    QProcess process;
-    process.start(BREVALON_BIN_DIR "/brevalon-tool", args);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardError())};
+    return RunTool(args);
 }
 
 QImage offscreen(TClock clock, QTime time) {

@@ -2,9 +2,10 @@
 #include "face/FaceRenderer.h"
 #include "face/TickAngles.h"
 
+#include "support/ToolRunner.h"
+
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,18 +14,8 @@
 #include <numbers>
 
 namespace {
-struct ToolRun {
-    int exitCode;
-    QString out, err;
-};
-
 ToolRun tool(const QStringList& args) {
-    QProcess process;
-    process.start(BREVALON_BIN_DIR "/brevalon-tool", args);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardOutput()),
-            QString::fromLocal8Bit(process.readAllStandardError())};
+    return RunTool(args);
 }
 
 QImage expected(const TClock& clock, int size, double inner, double outer) {
