@@ -13,7 +13,8 @@
 #include <QLoggingCategory>
 
 namespace {
-Q_LOGGING_CATEGORY(lcSkin, "brevalon.skin")
+// A note for developers (QT_LOGGING_RULES="brevalon.skin.debug=true"), not for users.
+Q_LOGGING_CATEGORY(lcSkin, "brevalon.skin", QtWarningMsg)
 
 const QString FallbackFont = QStringLiteral("Arial");
 
