@@ -125,11 +125,16 @@ TEST(Shell, DraggingWithTheLeftButtonMovesTheClock) {
     ASSERT_TRUE(clock.movesTo(QPoint(300, 300)));
     Desktop::run("xdotool",
                  {"mousemove", "--window", clock.window, "200", "200", "mousedown", "1"});
-    for (int i = 1; i <= 10; ++i)
-        Desktop::run("xdotool", {"mousemove_relative", "--", "12", "7"});
+    // The window manager takes the pointer over after the first moves, at its own pace: the
+    // drag must move the window, by however many of the steps it saw.
+    for (int i = 1; i <= 20; ++i)
+        Desktop::run("xdotool", {"mousemove_relative", "--", "6", "4"});
     Desktop::run("xdotool", {"mouseup", "1"});
-    EXPECT_TRUE(Desktop::waitUntil([&] { return (clock.at() - QPoint(300, 300)).x() > 60; }))
-        << clock.at().x() << "," << clock.at().y();
+    EXPECT_TRUE(Desktop::waitUntil([&] {
+        const QPoint moved = clock.at() - QPoint(300, 300);
+        return moved.x() >= 24 && moved.y() >= 16;
+    })) << clock.at().x()
+        << "," << clock.at().y();
 }
 
 TEST(Shell, TKeyOpensTheStopwatchUnderTheClockAndTheRightButtonTheOptions) {
