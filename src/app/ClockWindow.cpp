@@ -231,7 +231,9 @@ void TfrmZizAza::OpenStopwatch() {
 }
 
 void TfrmZizAza::ShowDrawArea() {
+    // From now on the face is drawn; the built-in picture is never seen again.
     fDrawArea->show();
+    fFacePicture->hide();
     if (ShowInForce())
         show();
 }
@@ -254,7 +256,6 @@ void TfrmZizAza::ShapeForm() {
     setMask(ClockOutline(size, Clock.SqrShape, Clock.Rounded));
     resize(size, size);
     fDrawArea->setGeometry(0, 0, size, size);
-    fFacePicture->setGeometry(0, 0, size, size);
     setWindowOpacity(ClockAlpha(Clock.Trans) / 255.0);
 }
 

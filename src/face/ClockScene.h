@@ -9,8 +9,6 @@
 // What the drawing area shows, bottom to top. Positions are in drawing-area units: -100..100
 // from left to right and from bottom to top, whatever the pixel size.
 struct ClockScene {
-    // Hidden until the first tick; the window shows its built-in picture meanwhile.
-    bool visible = false;
     // The face picture shown, unscaled and centred.
     const QImage* face = nullptr;
 

@@ -48,29 +48,6 @@ QRect markerArea(QSize size, const ClockScene::Marker& marker) {
     return touched(markerPath(size, marker).boundingRect());
 }
 
-// Laying out the read-out's text is the dearest part of a tick; it is done once per text.
-const QRectF& readoutBox(QSize size, const ClockScene::Readout& readout) {
-    static struct {
-        QString measured;
-        QFont font;
-        double anchorY = 0;
-        QSize size;
-        QRectF box;
-    } last;
-    const QString& measured = readout.widest.isEmpty() ? readout.text : readout.widest;
-    if (last.measured != measured || last.font != readout.font || last.anchorY != readout.anchorY ||
-        last.size != size) {
-        last = {measured, readout.font, readout.anchorY, size, ReadoutBox(readout, size)};
-    }
-    return last.box;
-}
-
-QRect readoutArea(QSize size, const ClockScene::Readout& readout) {
-    if (!readout.created || !readout.visible)
-        return {};
-    return touched(readoutBox(size, readout));
-}
-
 void paintMarker(QPainter& p, QSize size, const ClockScene::Marker& marker) {
     const QPainterPath path = markerPath(size, marker);
     if (path.isEmpty())
@@ -80,10 +57,9 @@ void paintMarker(QPainter& p, QSize size, const ClockScene::Marker& marker) {
     p.drawPath(path);
 }
 
-void paintReadout(QPainter& p, QSize size, const ClockScene::Readout& readout) {
+void paintReadout(QPainter& p, const QRectF& box, const ClockScene::Readout& readout) {
     if (!readout.created || !readout.visible)
         return;
-    const QRectF box = readoutBox(size, readout);
     p.setPen(QPen(readout.frameColor, 1));
     p.setBrush(readout.fillColor);
     if (readout.rounded)
@@ -95,6 +71,23 @@ void paintReadout(QPainter& p, QSize size, const ClockScene::Readout& readout) {
     p.drawText(box, Qt::AlignCenter, readout.text);
 }
 } // namespace
+
+const QRectF& ScenePainter::readoutBox(QSize size, const ClockScene::Readout& readout) const {
+    // Laying out the read-out's text is the dearest part of a tick; it is done once per text.
+    const QString& measured = readout.widest.isEmpty() ? readout.text : readout.widest;
+    BoxLayout& last = fReadoutLayout;
+    if (last.measured != measured || last.font != readout.font || last.anchorY != readout.anchorY ||
+        last.size != size) {
+        last = {measured, readout.font, readout.anchorY, size, ReadoutBox(readout, size)};
+    }
+    return last.box;
+}
+
+QRect ScenePainter::readoutArea(QSize size, const ClockScene::Readout& readout) const {
+    if (!readout.created || !readout.visible)
+        return {};
+    return touched(readoutBox(size, readout));
+}
 
 bool ScenePainter::baseCurrent(QSize size, const ClockScene& scene) const {
     const qint64 faceKey = scene.face ? scene.face->cacheKey() : 0;
@@ -133,7 +126,7 @@ void ScenePainter::Paint(QPainter& painter, QSize size, const ClockScene& scene)
     painter.drawImage(0, 0, fBase);
     painter.setRenderHint(QPainter::Antialiasing);
     paintMarker(painter, size, scene.marker);
-    paintReadout(painter, size, scene.readout);
+    paintReadout(painter, readoutBox(size, scene.readout), scene.readout);
     fMarkerArea = markerArea(size, scene.marker);
     fReadoutArea = readoutArea(size, scene.readout);
 }

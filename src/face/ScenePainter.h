@@ -20,9 +20,20 @@ public:
 private:
     void compose(QSize size, const ClockScene& scene);
     bool baseCurrent(QSize size, const ClockScene& scene) const;
+    const QRectF& readoutBox(QSize size, const ClockScene::Readout& readout) const;
+    QRect readoutArea(QSize size, const ClockScene::Readout& readout) const;
 
     QImage fBase;
     qint64 fFaceKey = -1;
     quint64 fOverlayGeneration = ~0ull;
     QRect fMarkerArea, fReadoutArea; // as last painted
+    // The read-out box for the text it was last measured from.
+    struct BoxLayout {
+        QString measured;
+        QFont font;
+        double anchorY = 0;
+        QSize size;
+        QRectF box;
+    };
+    mutable BoxLayout fReadoutLayout;
 };

@@ -38,7 +38,6 @@ void TickLoop::Timer1Timer() {
     }
     if (fFaceState == NothingDrawn)
         fView.ShowDrawArea();
-    fScene.visible = true;
 
     const TickAngles t(DateTime::ToQTime(MyTime()));
     const double br = (fClock.OuterBand.Edge + double(fClock.InnerBand.Edge)) / 2;
