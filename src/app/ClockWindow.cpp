@@ -1,8 +1,10 @@
 #include "ClockWindow.h"
 
 #include "ClockTray.h"
+#include "ErrorReport.h"
 #include "WindowPlacement.h"
 #include "WindowShape.h"
+#include "common/BrevalonError.h"
 #include "common/Rounding.h"
 #include "face/ClockRecord.h"
 #include "face/DrawArea.h"
@@ -111,11 +113,20 @@ void TfrmZizAza::BringForward() {
         ShowUp();
 }
 
-void TfrmZizAza::FormClose() {
+bool TfrmZizAza::FormClose() {
     if (!Desktop)
-        return;
-    // The settings and alarms are saved here once the settings file is in place.
+        return true;
+    if (fOptions) {
+        // A save that fails keeps the clock open, so the user can make room and exit again.
+        try {
+            fOptions->SaveAll();
+        } catch (const BrevalonError& error) {
+            ErrorReport::Show(error);
+            return false;
+        }
+    }
     Desktop = false;
+    return true;
 }
 
 void TfrmZizAza::mouseMoveEvent(QMouseEvent* event) {
@@ -279,7 +290,10 @@ void TfrmZizAza::showEvent(QShowEvent* event) {
 }
 
 void TfrmZizAza::closeEvent(QCloseEvent* event) {
-    FormClose();
+    if (!FormClose()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     // The clock window is the program: closing it ends the event loop.
     QCoreApplication::quit();

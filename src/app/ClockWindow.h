@@ -48,8 +48,9 @@ public slots:
     void mExitClick() { close(); }
     // A later start asked for this copy.
     void BringForward();
-    // The close steps: save, then let go of the settings. Runs once.
-    void FormClose();
+    // The close steps: save, then let go of the settings. Runs once; false when the save
+    // failed (the user was told) and the clock stays.
+    bool FormClose();
     // Applies the live skin at once (after the first tick).
     void UpdateClock() { fTick.UpdateClock(); }
 

@@ -24,6 +24,15 @@ void Show(const BrevalonError& error) {
     Show(error.text(), error.detail());
 }
 
+void Inform(const QString& text) {
+    if (gPresenter) {
+        gPresenter(text, QString());
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Brevalon"), text, QMessageBox::Ok);
+    box.exec();
+}
+
 void SetPresenter(Presenter presenter) {
     gPresenter = std::move(presenter);
 }

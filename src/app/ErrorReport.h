@@ -10,6 +10,8 @@ class BrevalonError;
 namespace ErrorReport {
 void Show(const QString& text, const QString& detail = {});
 void Show(const BrevalonError& error);
+// A plain notice in a message box titled "Brevalon", through the same presenter.
+void Inform(const QString& text);
 
 // Replaces the message box (tests); an empty function restores it.
 using Presenter = std::function<void(const QString& text, const QString& detail)>;

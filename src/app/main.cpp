@@ -1,3 +1,5 @@
+#include "alarms/AlarmBell.h"
+#include "alarms/AlarmEditor.h"
 #include "alarms/PresentationWindow.h"
 #include "app/BrevalonApplication.h"
 #include "app/ClockWindow.h"
@@ -21,6 +23,18 @@ int RunClock(int& argc, char** argv) {
     TfrmShowPic frmShowPic;
 
     frmZizAza.SetPeers(&frmTimer, &frmOptions);
+    TfrAlarm& frAlarm = frmOptions.Alarm();
+    frAlarm.SetPresenter(&frmShowPic);
+    TickLoop& tick = frmZizAza.Tick();
+    tick.SoundIsOn = [] {
+        return SoundIsOn;
+    };
+    tick.CheckAlarm = [&frAlarm](TDateTime now) {
+        return frAlarm.CheckAlarm(false, now, -1);
+    };
+    tick.RingTheBell = [&frAlarm](int index) {
+        frAlarm.RingTheBell(index);
+    };
     QObject::connect(&processSignals, &ProcessSignals::bringForwardRequested, &frmZizAza,
                      &TfrmZizAza::BringForward);
     // The end of the session runs the same close steps as Exit.

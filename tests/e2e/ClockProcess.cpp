@@ -53,8 +53,10 @@ std::optional<std::pair<quint32, qint32>> PortableCopy::instanceRecord() const {
     return std::make_pair(info.PreviousHandle, info.RunCounter);
 }
 
-ClockProcess::ClockProcess(const PortableCopy& copy, const QStringList& args) {
+ClockProcess::ClockProcess(const PortableCopy& copy, const QStringList& args,
+                           const QProcessEnvironment& extra) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(extra);
     env.insert("HOME", fHome.path());
     env.insert("XDG_DATA_HOME", fHome.path() + "/.local/share");
     env.insert("XDG_CONFIG_HOME", fHome.path() + "/.config");

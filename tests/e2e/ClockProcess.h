@@ -27,7 +27,9 @@ private:
 // One run of the program on the test desktop.
 class ClockProcess {
 public:
-    explicit ClockProcess(const PortableCopy& copy, const QStringList& args = {});
+    // `env` adds to or replaces variables of the test's own environment.
+    explicit ClockProcess(const PortableCopy& copy, const QStringList& args = {},
+                          const QProcessEnvironment& env = {});
     ~ClockProcess();
 
     qint64 pid() const { return fProcess.processId(); }

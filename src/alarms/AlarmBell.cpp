@@ -1,0 +1,60 @@
+#include "AlarmBell.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cmath>
+
+bool AlarmIsOn = false;
+bool SoundIsOn = false;
+
+namespace {
+// Blanks and control characters count as nothing.
+bool IsBlank(const QString& text) {
+    for (const QChar c : text)
+        if (c > QLatin1Char(' '))
+            return false;
+    return true;
+}
+} // namespace
+
+QString FileNamePart(const QString& text) {
+    static const QRegularExpression separator(QStringLiteral("[/\\\\:]"));
+    return text.mid(text.lastIndexOf(separator) + 1);
+}
+
+QString PictureAlarmText(const TAlarm& alarm) {
+    const QString visual = alarm.VisualFile.text();
+    // Only a path is cut to its file name: a name such as "Tea 4:30" is shown whole.
+    const QString shown = IsBlank(visual)
+                              ? QStringLiteral("Rinnnng... (%1)").arg(alarm.Name.text())
+                              : FileNamePart(visual);
+    return QLatin1Char(' ') + shown + QLatin1Char(' ');
+}
+
+QString LocationFallbackText(const TAlarm& alarm) {
+    return QStringLiteral(" Rinnnng... (%1)").arg(alarm.Name.text());
+}
+
+LocationKind ClassifyLocation(const QString& location) {
+    if (location.startsWith(QLatin1String("http://")))
+        return LocationKind::WebAddress;
+    if (QFileInfo(location).isFile())
+        return LocationKind::LocalFile;
+    return LocationKind::Missing;
+}
+
+void RingTheBell(int AlarmN, std::vector<TAlarm>& alarms, TDateTime today,
+                 const BellHooks& hooks) {
+    if (AlarmN < 0 || AlarmN >= int(alarms.size()) || AlarmIsOn)
+        return;
+    hooks.Execute(alarms[AlarmN]);
+    if (AlarmN >= int(alarms.size())) {
+        hooks.Tell(QStringLiteral("Internal error 1001 - %1/%2").arg(AlarmN).arg(alarms.size()));
+        return;
+    }
+    TAlarm& alarm = alarms[AlarmN];
+    alarm.LastDayRung = std::floor(today);
+    if (alarm.DeleteAfterPlaying && alarm.AlarmMode == 0)
+        hooks.DeleteAlarm(AlarmN);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "AlarmRecord.h"
+
+#include <QString>
+
+#include <functional>
+
+// True while a presentation is under way (AlarmIsOn) and while its sound plays (SoundIsOn).
+extern bool AlarmIsOn;
+extern bool SoundIsOn;
+
+// What follows the last "/", "\" or ":" of a text, or the whole text.
+QString FileNamePart(const QString& text);
+// The text a picture alarm shows when its picture file is gone: the picture's file-name part,
+// or "Rinnnng... (Name)" when no picture is set, with a space on either side.
+QString PictureAlarmText(const TAlarm& alarm);
+// The text an open-location alarm shows when its location cannot be opened.
+QString LocationFallbackText(const TAlarm& alarm);
+
+// How an open-location alarm reaches its location: as a web address, as a local file, or not
+// at all (the text window stands in).
+enum class LocationKind { WebAddress, LocalFile, Missing };
+LocationKind ClassifyLocation(const QString& location);
+
+// What ringing needs from the windows around it.
+struct BellHooks {
+    std::function<void(const TAlarm& alarm)> Execute;
+    std::function<void(int index)> DeleteAlarm;
+    std::function<void(const QString& message)> Tell;
+};
+
+// Presents alarm AlarmN and, once the presentation is over, books it as rung today; a once alarm
+// flagged for it is then deleted. An invalid index or a presentation under way does nothing.
+void RingTheBell(int AlarmN, std::vector<TAlarm>& alarms, TDateTime today, const BellHooks& hooks);

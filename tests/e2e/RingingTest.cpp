@@ -1,0 +1,186 @@
+#include "ClockProcess.h"
+
+#include "alarms/AlarmStore.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <iostream>
+
+namespace {
+// A time zone in which the local time reaches `alarm` plus two seconds `lead` seconds from now,
+// so the test need not wait for the next minute of the real clock.
+struct ArrangedZone {
+    QString tz;
+    QDate localDay; // the day the alarm rings in that zone
+
+    ArrangedZone(QTime alarm, int lead) {
+        const QDateTime ring = QDateTime::currentDateTimeUtc().addSecs(lead);
+        const int ringUtc = ring.time().msecsSinceStartOfDay() / 1000;
+        const int offset = ((alarm.msecsSinceStartOfDay() / 1000 + 2 - ringUtc) % 86400 + 86400) %
+                           86400;
+        // POSIX counts the offset westwards: "BRV-02:00:00" is two hours east of UTC.
+        tz = QStringLiteral("BRV-%1:%2:%3")
+                 .arg(offset / 3600, 2, 10, QLatin1Char('0'))
+                 .arg(offset / 60 % 60, 2, 10, QLatin1Char('0'))
+                 .arg(offset % 60, 2, 10, QLatin1Char('0'));
+        localDay = ring.addSecs(offset).date();
+    }
+};
+
+TAlarm dailyAlarm(QTime at, const QString& name) {
+    TAlarm a;
+    std::memset(&a, 0, sizeof a);
+    a.Enabled = 1;
+    a.AlarmMode = 1;
+    a.DailyEvery = 1;
+    a.AlarmTime = DateTime::FromDateAndTime(QDate(2026, 1, 1), at);
+    a.DailyStartDate = DateTime::FromDateAndTime(QDate(2020, 1, 1), QTime(0, 0));
+    a.Name.setText(name);
+    return a;
+}
+
+TAlarm openingAlarm(QTime at, const QString& location) {
+    TAlarm a = dailyAlarm(at, "Open");
+    a.DocFile.setText(location);
+    return a;
+}
+
+TAlarm pictureAlarm(QTime at, const QString& picture, const QString& sound) {
+    TAlarm a = dailyAlarm(at, "Wake");
+    a.AudioPic = 1;
+    a.VisualFile.setText(picture);
+    a.SoundFile.setText(sound);
+    a.SoundOn = 1;
+    a.SoundLength = 1; // stays up until clicked
+    return a;
+}
+
+void writeAlarms(const QString& path, const std::vector<TAlarm>& alarms) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    WriteAlarms(file, alarms);
+}
+
+std::vector<TAlarm> readAlarms(const QString& path) {
+    QFile file(path);
+    std::vector<TAlarm> alarms;
+    if (file.open(QIODevice::ReadOnly))
+        ReadAlarms(file, alarms);
+    return alarms;
+}
+
+// A stopped player may keep its stream, corked.
+bool soundPlaying() {
+    return Desktop::run("pactl", {"list", "sink-inputs"}).contains("Corked: no");
+}
+} // namespace
+
+TEST(Ringing, ADueAlarmShowsItsPictureOnTopWithSoundAndIsBookedAtExit) {
+    PortableCopy copy;
+    const QString picture = copy.folder() + "/Pics/sunrise.png";
+    QImage image(240, 160, QImage::Format_RGB32);
+    image.fill(QColor(250, 170, 60));
+    ASSERT_TRUE(image.save(picture));
+    const QString alarmsFile = copy.folder() + "/Alarms.cfg";
+    writeAlarms(alarmsFile,
+                {pictureAlarm(QTime(7, 30), picture, copy.folder() + "/Alarms/Chime.wav")});
+    const ArrangedZone zone(QTime(7, 30), 8);
+    QProcessEnvironment env;
+    env.insert("TZ", zone.tz);
+    ClockProcess clock(copy, {}, env);
+    const QString clockWindow = clock.waitForWindow();
+    ASSERT_FALSE(clockWindow.isEmpty());
+
+    QString shown;
+    ASSERT_TRUE(Desktop::waitUntil([&] {
+        for (const QString& w : Desktop::windowsOf(clock.pid()))
+            if (Desktop::run("xdotool", {"getwindowname", w}).trimmed() ==
+                    "Your alarm is on !!! / click to close" &&
+                Desktop::isViewable(w))
+                shown = w;
+        return !shown.isEmpty();
+    }, 30000)) << "no alarm window";
+
+    const QRect area = Desktop::geometry(shown);
+    EXPECT_EQ(area.size(), image.size()) << "the window fits its picture";
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((area.center() - screen.center()).manhattanLength(), 40) << "centred";
+    EXPECT_TRUE(Desktop::property(shown, "_NET_WM_STATE").contains("_NET_WM_STATE_ABOVE"));
+    const QImage grabbed = Desktop::grab(shown);
+    Desktop::keep(QGuiApplication::primaryScreen()
+                      ->grabWindow(0, area.x() - 40, area.y() - 60, area.width() + 80,
+                                   area.height() + 100)
+                      .toImage(),
+                  "alarm-window");
+    EXPECT_EQ(grabbed.pixelColor(area.width() / 2, area.height() / 2), QColor(250, 170, 60));
+    const bool soundServer = Desktop::run("pactl", {"info"}).contains("Server Name");
+    if (soundServer) {
+        EXPECT_TRUE(Desktop::waitUntil(soundPlaying, 5000)) << "no sound stream";
+    } else {
+        std::cerr << "no sound server on the test desktop: the sound stream was not checked\n";
+    }
+
+    Desktop::run("xdotool", {"mousemove", "--window", shown, "20", "20", "click", "1"});
+    EXPECT_TRUE(Desktop::waitUntil([&] { return !Desktop::isViewable(shown); }, 5000));
+    if (soundServer) {
+        EXPECT_TRUE(Desktop::waitUntil([] { return !soundPlaying(); }, 5000)) << "sound went on";
+    }
+
+    Desktop::run("wmctrl", {"-i", "-c", clockWindow});
+    ASSERT_EQ(clock.waitForExit(), 0) << clock.output().toStdString();
+    const std::vector<TAlarm> saved = readAlarms(alarmsFile);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(DateTime::ToQDate(saved[0].LastDayRung), zone.localDay);
+}
+
+TEST(Ringing, TwoLocationsOfTheSameMinuteOpenOneAfterTheOtherThroughTheDesktop) {
+    PortableCopy copy;
+    // The desktop's opener, replaced by one that notes what it was given.
+    QTemporaryDir bin;
+    const QString log = bin.path() + "/opened.txt";
+    {
+        QFile opener(bin.path() + "/xdg-open");
+        ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+        opener.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '%1'\n").arg(log).toUtf8());
+        opener.setPermissions(opener.permissions() | QFile::ExeOwner);
+    }
+    const QString document = copy.folder() + "/Pics/notes.txt";
+    QFile(document).open(QIODevice::WriteOnly);
+    const QString alarmsFile = copy.folder() + "/Alarms.cfg";
+    writeAlarms(alarmsFile, {openingAlarm(QTime(7, 30), "http://example.org/?q=wake up"),
+                             openingAlarm(QTime(7, 30), document)});
+
+    const ArrangedZone zone(QTime(7, 30), 8);
+    QProcessEnvironment env;
+    env.insert("TZ", zone.tz);
+    env.insert("PATH", bin.path() + ":" + qEnvironmentVariable("PATH"));
+    ClockProcess clock(copy, {}, env);
+    const QString clockWindow = clock.waitForWindow();
+    ASSERT_FALSE(clockWindow.isEmpty());
+
+    const auto opened = [&] {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    EXPECT_TRUE(Desktop::waitUntil([&] { return opened().count('\n') == 2; }, 30000))
+        << opened().toStdString();
+    EXPECT_EQ(opened(), "http://example.org/?q=wake%20up\nfile://" + document + "\n");
+
+    Desktop::run("wmctrl", {"-i", "-c", clockWindow});
+    ASSERT_EQ(clock.waitForExit(), 0) << clock.output().toStdString();
+    const std::vector<TAlarm> saved = readAlarms(alarmsFile);
+    ASSERT_EQ(saved.size(), 2u);
+    for (const TAlarm& alarm : saved)
+        EXPECT_EQ(DateTime::ToQDate(alarm.LastDayRung), zone.localDay);
+}
