@@ -26,9 +26,8 @@ QString FileNamePart(const QString& text) {
 QString PictureAlarmText(const TAlarm& alarm) {
     const QString visual = alarm.VisualFile.text();
     // Only a path is cut to its file name: a name such as "Tea 4:30" is shown whole.
-    const QString shown = IsBlank(visual)
-                              ? QStringLiteral("Rinnnng... (%1)").arg(alarm.Name.text())
-                              : FileNamePart(visual);
+    const QString shown = IsBlank(visual) ? QStringLiteral("Rinnnng... (%1)").arg(alarm.Name.text())
+                                          : FileNamePart(visual);
     return QLatin1Char(' ') + shown + QLatin1Char(' ');
 }
 
@@ -44,8 +43,7 @@ LocationKind ClassifyLocation(const QString& location) {
     return LocationKind::Missing;
 }
 
-void RingTheBell(int AlarmN, std::vector<TAlarm>& alarms, TDateTime today,
-                 const BellHooks& hooks) {
+void RingTheBell(int AlarmN, std::vector<TAlarm>& alarms, TDateTime today, const BellHooks& hooks) {
     if (AlarmN < 0 || AlarmN >= int(alarms.size()) || AlarmIsOn)
         return;
     hooks.Execute(alarms[AlarmN]);

@@ -37,7 +37,11 @@ void TfrAlarm::RingTheBell(int AlarmN) {
         if (fShowPic)
             fShowPic->Execute(alarm);
     };
-    hooks.DeleteAlarm = [this](int index) { DeleteAlarm(index); };
-    hooks.Tell = [](const QString& message) { ErrorReport::Inform(message); };
+    hooks.DeleteAlarm = [this](int index) {
+        DeleteAlarm(index);
+    };
+    hooks.Tell = [](const QString& message) {
+        ErrorReport::Inform(message);
+    };
     ::RingTheBell(AlarmN, Alarms, CurrentTime(), hooks);
 }

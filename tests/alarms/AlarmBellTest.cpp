@@ -30,8 +30,12 @@ public:
                 tick(fSecond + 1);
             AlarmIsOn = false;
         };
-        fHooks.DeleteAlarm = [this](int index) { fAlarms.erase(fAlarms.begin() + index); };
-        fHooks.Tell = [this](const QString& message) { told.push_back(message); };
+        fHooks.DeleteAlarm = [this](int index) {
+            fAlarms.erase(fAlarms.begin() + index);
+        };
+        fHooks.Tell = [this](const QString& message) {
+            told.push_back(message);
+        };
     }
 
     // Ticks every second up to `last` that has not ticked yet.
@@ -111,8 +115,12 @@ TEST(AlarmBell, BooksOnlyAfterThePresentationAndDeletesFlaggedOnceAlarms) {
         for (const TAlarm& a : alarms)
             bookedDuring.push_back(a.LastDayRung);
     };
-    hooks.DeleteAlarm = [&](int index) { alarms.erase(alarms.begin() + index); };
-    hooks.Tell = [](const QString&) { FAIL(); };
+    hooks.DeleteAlarm = [&](int index) {
+        alarms.erase(alarms.begin() + index);
+    };
+    hooks.Tell = [](const QString&) {
+        FAIL();
+    };
 
     RingTheBell(1, alarms, now, hooks);
     EXPECT_EQ(alarms[1].LastDayRung, Day(2026, 12, 14));
@@ -123,7 +131,9 @@ TEST(AlarmBell, BooksOnlyAfterThePresentationAndDeletesFlaggedOnceAlarms) {
 
     // Nothing happens for an index out of range or while a presentation is up.
     int executed = 0;
-    hooks.Execute = [&](const TAlarm&) { ++executed; };
+    hooks.Execute = [&](const TAlarm&) {
+        ++executed;
+    };
     RingTheBell(-1, alarms, now, hooks);
     RingTheBell(1, alarms, now, hooks);
     AlarmIsOn = true;
@@ -136,9 +146,15 @@ TEST(AlarmBell, AnAlarmGoneDuringItsPresentationIsReportedNotBooked) {
     std::vector<TAlarm> alarms{pictureAlarm("Only", "")};
     QStringList told;
     BellHooks hooks;
-    hooks.Execute = [&](const TAlarm&) { alarms.clear(); };
-    hooks.DeleteAlarm = [](int) { FAIL(); };
-    hooks.Tell = [&](const QString& message) { told << message; };
+    hooks.Execute = [&](const TAlarm&) {
+        alarms.clear();
+    };
+    hooks.DeleteAlarm = [](int) {
+        FAIL();
+    };
+    hooks.Tell = [&](const QString& message) {
+        told << message;
+    };
     RingTheBell(0, alarms, At(2026, 12, 14, QTime(7, 30, 2)), hooks);
     EXPECT_EQ(told, QStringList{"Internal error 1001 - 0/0"});
 }

@@ -32,9 +32,8 @@ protected:
             opened << url;
             return openSucceeds;
         };
-        ErrorReport::SetPresenter([this](const QString& text, const QString& detail) {
-            told << text + " | " + detail;
-        });
+        ErrorReport::SetPresenter(
+            [this](const QString& text, const QString& detail) { told << text + " | " + detail; });
     }
     void TearDown() override {
         ErrorReport::SetPresenter({});
@@ -81,7 +80,10 @@ protected:
         EXPECT_FALSE(hung) << "the presentation did not end by itself";
     }
 
-    void click() { QTest::mouseClick(fWindow.Image1->isVisible() ? fWindow.Image1 : fWindow.StaticText1, Qt::LeftButton); }
+    void click() {
+        QTest::mouseClick(fWindow.Image1->isVisible() ? fWindow.Image1 : fWindow.StaticText1,
+                          Qt::LeftButton);
+    }
 
     QTemporaryDir fDir;
     TfrmShowPic fWindow;
@@ -263,7 +265,8 @@ TEST_F(PresentationTest, RingingBooksTheAlarmAfterItsWindowClosed) {
     });
     frame.RingTheBell(1);
     EXPECT_EQ(bookedWhileShown, 0);
-    EXPECT_EQ(Alarms[1].LastDayRung, std::floor(DateTime::FromQDateTime(QDateTime::currentDateTime())));
+    EXPECT_EQ(Alarms[1].LastDayRung,
+              std::floor(DateTime::FromQDateTime(QDateTime::currentDateTime())));
 
     QTimer::singleShot(0, &fWindow, [this] { click(); });
     frame.RingTheBell(0);

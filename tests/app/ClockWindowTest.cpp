@@ -1,4 +1,13 @@
 #include "app/ClockWindow.h"
+#include "alarms/AlarmRecord.h"
+#include "app/ErrorReport.h"
+#include "options/OptionsDialog.h"
+
+#include "support/ScopedEnv.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <QImage>
 #include <QPixmap>
@@ -6,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
 // Until its first tick the window shows the built-in face picture over its whole design size.
 TEST(ClockWindow, BeforeTheFirstTickShowsTheBuiltInFace) {
@@ -25,4 +35,31 @@ TEST(ClockWindow, BeforeTheFirstTickShowsTheBuiltInFace) {
         for (int x = 0; x < shot.width(); ++x)
             difference += std::abs(qGray(shot.pixel(x, y)) - qGray(expected.pixel(x, y)));
     EXPECT_LT(difference / (314 * 289), 4.0);
+}
+
+// Closing saves the alarms; when that fails the user hears why and the clock stays, so nothing
+// is lost.
+TEST(ClockWindow, CloseSavesTheAlarmsAndStaysWhenTheSaveFails) {
+    QTemporaryDir root;
+    const QString blocked = root.path() + "/file-in-the-way";
+    QFile(blocked).open(QIODevice::WriteOnly);
+    std::optional<ScopedEnv> appData;
+    appData.emplace("APPDATA", QFile::encodeName(blocked)); // no folder can be made inside a file
+
+    QStringList told;
+    ErrorReport::SetPresenter([&](const QString& text, const QString&) { told << text; });
+    TfrmZizAza window;
+    TfrmOptions options;
+    window.SetPeers(nullptr, &options);
+    Alarms.resize(1);
+    window.show();
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(told.size(), 1);
+
+    appData.emplace("APPDATA", QFile::encodeName(root.path()));
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(QFileInfo(root.path() + "/Brevalon Clock/Alarms.cfg").size(), 672);
+    ErrorReport::SetPresenter({});
+    Alarms.clear();
 }

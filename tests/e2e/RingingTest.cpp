@@ -27,8 +27,8 @@ struct ArrangedZone {
     ArrangedZone(QTime alarm, int lead) {
         const QDateTime ring = QDateTime::currentDateTimeUtc().addSecs(lead);
         const int ringUtc = ring.time().msecsSinceStartOfDay() / 1000;
-        const int offset = ((alarm.msecsSinceStartOfDay() / 1000 + 2 - ringUtc) % 86400 + 86400) %
-                           86400;
+        const int offset =
+            ((alarm.msecsSinceStartOfDay() / 1000 + 2 - ringUtc) % 86400 + 86400) % 86400;
         // POSIX counts the offset westwards: "BRV-02:00:00" is two hours east of UTC.
         tz = QStringLiteral("BRV-%1:%2:%3")
                  .arg(offset / 3600, 2, 10, QLatin1Char('0'))
@@ -103,14 +103,17 @@ TEST(Ringing, ADueAlarmShowsItsPictureOnTopWithSoundAndIsBookedAtExit) {
     ASSERT_FALSE(clockWindow.isEmpty());
 
     QString shown;
-    ASSERT_TRUE(Desktop::waitUntil([&] {
-        for (const QString& w : Desktop::windowsOf(clock.pid()))
-            if (Desktop::run("xdotool", {"getwindowname", w}).trimmed() ==
-                    "Your alarm is on !!! / click to close" &&
-                Desktop::isViewable(w))
-                shown = w;
-        return !shown.isEmpty();
-    }, 30000)) << "no alarm window";
+    ASSERT_TRUE(Desktop::waitUntil(
+        [&] {
+            for (const QString& w : Desktop::windowsOf(clock.pid()))
+                if (Desktop::run("xdotool", {"getwindowname", w}).trimmed() ==
+                        "Your alarm is on !!! / click to close" &&
+                    Desktop::isViewable(w))
+                    shown = w;
+            return !shown.isEmpty();
+        },
+        30000))
+        << "no alarm window";
 
     const QRect area = Desktop::geometry(shown);
     EXPECT_EQ(area.size(), image.size()) << "the window fits its picture";
@@ -118,11 +121,11 @@ TEST(Ringing, ADueAlarmShowsItsPictureOnTopWithSoundAndIsBookedAtExit) {
     EXPECT_LE((area.center() - screen.center()).manhattanLength(), 40) << "centred";
     EXPECT_TRUE(Desktop::property(shown, "_NET_WM_STATE").contains("_NET_WM_STATE_ABOVE"));
     const QImage grabbed = Desktop::grab(shown);
-    Desktop::keep(QGuiApplication::primaryScreen()
-                      ->grabWindow(0, area.x() - 40, area.y() - 60, area.width() + 80,
-                                   area.height() + 100)
-                      .toImage(),
-                  "alarm-window");
+    Desktop::keep(
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0, area.x() - 40, area.y() - 60, area.width() + 80, area.height() + 100)
+            .toImage(),
+        "alarm-window");
     EXPECT_EQ(grabbed.pixelColor(area.width() / 2, area.height() / 2), QColor(250, 170, 60));
     const bool soundServer = Desktop::run("pactl", {"info"}).contains("Server Name");
     if (soundServer) {
@@ -152,7 +155,8 @@ TEST(Ringing, TwoLocationsOfTheSameMinuteOpenOneAfterTheOtherThroughTheDesktop) 
     {
         QFile opener(bin.path() + "/xdg-open");
         ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
-        opener.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '%1'\n").arg(log).toUtf8());
+        opener.write(
+            QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '%1'\n").arg(log).toUtf8());
         opener.setPermissions(opener.permissions() | QFile::ExeOwner);
     }
     const QString document = copy.folder() + "/Pics/notes.txt";
