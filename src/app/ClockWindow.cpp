@@ -10,9 +10,13 @@
 #include "face/DrawArea.h"
 #include "face/StopwatchWindow.h"
 #include "options/OptionsDialog.h"
+#include "options/SkinDesignPage.h"
+#include "options/SpinEdit.h"
 #include "platform/Platform.h"
 
 #include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -210,9 +214,15 @@ void TfrmZizAza::FormKeyDown(QKeyEvent* event) {
     if (action.moveTo)
         PlaceSnapped(*action.moveTo);
     if (action.sizeStep != 0) {
-        // Through the options dialog's size input once it exists; until then on the skin.
-        Clock.Size = std::clamp(Clock.Size + action.sizeStep, 50, 1000);
-        UpdateClock();
+        // Through the dialog's size input, exactly as an edit there: it keeps the bounds and
+        // copies the whole dialog into the skin.
+        if (fOptions) {
+            TSpinEdit* size = fOptions->Design().seSize;
+            size->SetValue(Clock.Size + action.sizeStep);
+        } else {
+            Clock.Size = std::clamp(Clock.Size + action.sizeStep, 50, 1000);
+            UpdateClock();
+        }
     }
 }
 
@@ -297,4 +307,16 @@ void TfrmZizAza::closeEvent(QCloseEvent* event) {
     event->accept();
     // The clock window is the program: closing it ends the event loop.
     QCoreApplication::quit();
+}
+
+bool TfrmZizAza::AlwaysOnTop() const {
+    return fOptions && fOptions->Design().chkStayOnTop->isChecked();
+}
+
+bool TfrmZizAza::ShowSeconds() const {
+    return !fOptions || fOptions->Design().chkDigSec->isChecked();
+}
+
+int TfrmZizAza::DigitalFormat() const {
+    return fOptions ? std::max(0, fOptions->Design().rgDigFormat->checkedId()) : 0;
 }

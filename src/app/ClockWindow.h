@@ -29,6 +29,9 @@ public:
 
     // TickView
     bool ShowInForce() const override;
+    bool AlwaysOnTop() const override;
+    bool ShowSeconds() const override;
+    int DigitalFormat() const override;
     QRect ClockGeometry() const override { return frameGeometry(); }
     void MoveClock(QPoint topLeft) override { move(topLeft); }
     void ShowDrawArea() override;

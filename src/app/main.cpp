@@ -41,9 +41,12 @@ int RunClock(int& argc, char** argv) {
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &frmZizAza, &TfrmZizAza::FormClose);
     QObject::connect(&frmOptions.Skin(), &SkinFile::liveSkinChanged, &frmZizAza,
                      &TfrmZizAza::UpdateClock);
+    QObject::connect(&frmOptions, &TfrmOptions::clockEdited, &frmZizAza, &TfrmZizAza::UpdateClock);
+    QObject::connect(&frmOptions, &TfrmOptions::closeClockRequested, &frmZizAza, &QWidget::close);
     // The start-up skin. Until the settings choose one, that is the fallback "default.clk" of
     // the data folder; the first tick then applies it.
     frmOptions.Skin().SetSettingFile(QString());
+    frmOptions.Clock2Visual();
     frmZizAza.show();
     return app.exec();
 }

@@ -1,13 +1,136 @@
 #include "OptionsDialog.h"
 
+#include "ColorButton.h"
+#include "HelpPages.h"
+#include "SkinDesignPage.h"
+#include "SpinEdit.h"
 #include "alarms/AlarmEditor.h"
 #include "app/ErrorReport.h"
 #include "common/BrevalonError.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTabWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+const char* const HomePage = "https://www.qt.io/";
+} // namespace
+
 TfrmOptions::TfrmOptions(QWidget* parent)
-    : QDialog(parent)
-    , frAlarm(new TfrAlarm(this)) {
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+    , ChooseColor([this](const QColor& initial) -> std::optional<QColor> {
+        const QColor chosen = QColorDialog::getColor(initial, this);
+        return chosen.isValid() ? std::optional(chosen) : std::nullopt;
+    })
+    , bbClose(new QPushButton(QStringLiteral("Close the clock")))
+    , stActiveSkin(new QLabel)
+    , bbDone(new QPushButton(QStringLiteral("OK")))
+    , PageControl1(new QTabWidget)
+    , fDesign(new SkinDesignPage)
+    , frAlarm(new TfrAlarm) {
     setObjectName(QStringLiteral("frmOptions"));
+    setWindowTitle(QStringLiteral("Brevalon Clock v3.3  -  Options"));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    setFont(font);
+    setMinimumSize(380, 479);
+    setMaximumWidth(410);
+    resize(394, 657);
+
+    // The design page scrolls rather than crushing its rows when the dialog is made short.
+    auto* designScroll = new QScrollArea;
+    designScroll->setWidget(fDesign);
+    designScroll->setWidgetResizable(true);
+    designScroll->setFrameShape(QFrame::NoFrame);
+    PageControl1->addTab(designScroll, style()->standardIcon(QStyle::SP_DesktopIcon),
+                         QStringLiteral("Skin Design"));
+    PageControl1->addTab(new QWidget, style()->standardIcon(QStyle::SP_DirIcon),
+                         QStringLiteral("Skin Galleries"));
+    PageControl1->addTab(frAlarm, style()->standardIcon(QStyle::SP_MediaVolume),
+                         QStringLiteral("  Alarms  "));
+    PageControl1->addTab(MakeHelpPages(), style()->standardIcon(QStyle::SP_DialogHelpButton),
+                         QStringLiteral("  Help   "));
+
+    auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("bottomPanel"));
+    panel->setFixedHeight(45);
+    panel->setAutoFillBackground(true);
+    QPalette white = panel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(white);
+    auto* bottom = new QHBoxLayout(panel);
+    bottom->setContentsMargins(5, 5, 5, 5);
+    bbClose->setFixedWidth(130);
+    bbClose->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    bbDone->setFixedWidth(93);
+    bbDone->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    bbDone->setDefault(true);
+    QFont skinFont(QStringLiteral("Arial"));
+    skinFont.setPixelSize(15);
+    stActiveSkin->setFont(skinFont);
+    stActiveSkin->setAlignment(Qt::AlignCenter);
+    stActiveSkin->setStyleSheet(QStringLiteral("color: blue; background: white;"));
+    bottom->addWidget(bbClose);
+    bottom->addWidget(stActiveSkin, 1);
+    bottom->addWidget(bbDone);
+
+    auto* StatusBar1 = new QLabel(QStringLiteral("<a href=\"%1\">Brevalon is built with Qt 6</a>")
+                                      .arg(QLatin1String(HomePage)));
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    StatusBar1->setOpenExternalLinks(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(PageControl1, 1);
+    layout->addWidget(panel);
+    layout->addWidget(StatusBar1);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                 screen->availableGeometry())
+                 .topLeft());
+
+    SkinDesignPage& d = *fDesign;
+    for (TColorButton* button : d.ColorButtons())
+        connect(button, &QPushButton::clicked, this, [this, button] { bbHourStCClick(button); });
+    for (TSpinEdit* input :
+         {d.seTicsWidth, d.seSize, d.seHourMdC, d.seMinMdC, d.seTransparency, d.seDigSize})
+        connect(input, &TSpinEdit::changed, this, [this] { bbHourStCClick(nullptr); });
+    for (TSpinEdit* edge : {d.seInnerEdge, d.seOuterEdge})
+        connect(edge, &TSpinEdit::changed, this, [this] {
+            bbHourStCClick(nullptr);
+            ApplyCrossBounds();
+        });
+    for (QComboBox* list : {d.cbSecStyle, d.cbDigPosition, d.cbFontNames})
+        connect(list, &QComboBox::currentIndexChanged, this, [this] { bbHourStCClick(nullptr); });
+    for (QCheckBox* box : {d.chkDigSec, d.chkStayOnTop})
+        connect(box, &QCheckBox::clicked, this, [this] { bbHourStCClick(nullptr); });
+    connect(d.rgShape, &QButtonGroup::idClicked, this, [this] { OKBtnClick(fDesign->rgShape); });
+    connect(d.chkRandomSkin, &QCheckBox::toggled, d.cbRandomSkinGallery, &QWidget::setEnabled);
+    connect(bbDone, &QPushButton::clicked, this, [this] { OKBtnClick(bbDone); });
+    connect(bbClose, &QPushButton::clicked, this, &TfrmOptions::bbCloseClick);
+    connect(&fSkin, &SkinFile::activeSkinNameChanged, stActiveSkin, &QLabel::setText);
+    connect(&fSkin, &SkinFile::liveSkinChanged, this, [this] {
+        if (isVisible())
+            Clock2Visual();
+    });
     FormCreate();
 }
 
@@ -18,8 +141,76 @@ void TfrmOptions::FormCreate() {
     } catch (const BrevalonError& error) {
         ErrorReport::Show(error);
     }
+    PageControl1->setCurrentIndex(0);
+}
+
+void TfrmOptions::ShowPage(int index) {
+    PageControl1->setCurrentIndex(index);
+}
+
+int TfrmOptions::Page() const {
+    return PageControl1->currentIndex();
 }
 
 void TfrmOptions::SaveAll() {
     frAlarm->Save();
+}
+
+void TfrmOptions::Clock2Visual() {
+    fSkin.Locked = true;
+    // Open the ticks ring's bounds wide so the stored edges show as they are, then tie them.
+    fDesign->seInnerEdge->SetMaxValue(95);
+    fDesign->seOuterEdge->SetMinValue(5);
+    fDesign->FillFrom(Clock);
+    ApplyCrossBounds();
+    fSkin.Locked = false;
+}
+
+void TfrmOptions::ApplyCrossBounds() {
+    fDesign->seOuterEdge->SetMinValue(fDesign->seInnerEdge->Value() - 1);
+    fDesign->seInnerEdge->SetMaxValue(fDesign->seOuterEdge->Value() + 1);
+}
+
+void TfrmOptions::Visual2Clock() {
+    if (fSkin.Locked)
+        return;
+    fDesign->CopyInto(Clock);
+    emit clockEdited();
+}
+
+void TfrmOptions::FormActivate(bool withSender) {
+    fSkin.Locked = true;
+    if (withSender)
+        Clock2Visual();
+    fSkin.Locked = false;
+}
+
+void TfrmOptions::bbHourStCClick(QObject* sender) {
+    if (fSkin.Locked)
+        return;
+    if (auto* button = qobject_cast<TColorButton*>(sender)) {
+        if (const auto chosen = ChooseColor(Color::ToQColor(Color::ColorToRGB(button->Tag))))
+            button->Tag = Color::FromQColor(*chosen);
+        button->SetBBColor();
+    }
+    Visual2Clock();
+}
+
+void TfrmOptions::OKBtnClick(QObject* sender) {
+    Visual2Clock();
+    if (sender == bbDone) {
+        SaveAll();
+        accept();
+    }
+}
+
+void TfrmOptions::bbCloseClick() {
+    OKBtnClick(bbDone);
+    emit closeClockRequested();
+}
+
+void TfrmOptions::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate(true);
+    QDialog::changeEvent(event);
 }

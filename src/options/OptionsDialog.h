@@ -4,10 +4,14 @@
 
 #include <QDialog>
 
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class SkinDesignPage;
 class TfrAlarm;
 
-// The options dialog. It owns the skin in use (loading, naming and saving skin files) and the
-// alarm editor.
+// The options dialog: a live editor of the skin in use (every change shows at once on the
+// clock), the permanent options, the alarm editor and the help pages. It owns the skin file.
 class TfrmOptions : public QDialog {
     Q_OBJECT
 public:
@@ -15,17 +19,45 @@ public:
 
     SkinFile& Skin() { return fSkin; }
     TfrAlarm& Alarm() { return *frAlarm; }
-    // Turns to page `index` (2 is the alarms page) once the pages exist.
-    void ShowPage(int index) { fPage = index; }
-    int Page() const { return fPage; }
+    SkinDesignPage& Design() { return *fDesign; }
+    // Turns to page `index` (2 is the alarms page).
+    void ShowPage(int index);
+    int Page() const;
 
     // Writes the alarms file, then the settings. Throws when a write fails.
     void SaveAll();
 
+    // Skin into controls, and controls into skin followed by a redraw of the clock.
+    void Clock2Visual();
+    void Visual2Clock();
+    void FormActivate(bool withSender);
+    // The shared change handler; a colour button as sender opens the colour chooser first.
+    void bbHourStCClick(QObject* sender);
+    void OKBtnClick(QObject* sender);
+    void bbCloseClick();
+
+    // Asks for the colour of a colour button; tests answer it.
+    std::function<std::optional<QColor>(const QColor& initial)> ChooseColor;
+
+    QPushButton* bbClose;
+    QLabel* stActiveSkin;
+    QPushButton* bbDone;
+
+signals:
+    // The skin was edited: the clock redraws from it.
+    void clockEdited();
+    // "Close the clock".
+    void closeClockRequested();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void FormCreate();
+    void ApplyCrossBounds();
 
     SkinFile fSkin;
+    QTabWidget* PageControl1;
+    SkinDesignPage* fDesign;
     TfrAlarm* frAlarm;
-    int fPage = 0;
 };

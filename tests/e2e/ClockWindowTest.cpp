@@ -43,8 +43,12 @@ TEST(ClockWindow, TheFirstTickShapesTheWindowInPlaceWithoutFrameOrTaskbarEntry) 
     const QRect area = Desktop::geometry(clock.window);
     EXPECT_EQ(area.size(), QSize(400, 400));
     EXPECT_EQ(area.topLeft(), clock.firstPlace) << "the window moved when it was shaped";
-    EXPECT_TRUE(Desktop::property(clock.window, "_NET_FRAME_EXTENTS").endsWith("= 0, 0, 0, 0"));
-    EXPECT_TRUE(Desktop::property(clock.window, "_NET_WM_STATE").contains("SKIP_TASKBAR"));
+    // The window manager sets these when it gets round to it.
+    EXPECT_TRUE(Desktop::waitUntil([&] {
+        return Desktop::property(clock.window, "_NET_FRAME_EXTENTS").endsWith("= 0, 0, 0, 0");
+    }));
+    EXPECT_TRUE(Desktop::waitUntil(
+        [&] { return Desktop::property(clock.window, "_NET_WM_STATE").contains("SKIP_TASKBAR"); }));
 
     const QImage shot = Desktop::grab(clock.window);
     Desktop::keep(shot, "square-default-skin");

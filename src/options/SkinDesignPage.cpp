@@ -1,0 +1,206 @@
+#include "SkinDesignPage.h"
+
+#include "ColorButton.h"
+#include "SpinEdit.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+enum Shape { Circular, Square, Rounded };
+
+QGroupBox* Group(const QString& title, QLayout* inside) {
+    auto* box = new QGroupBox(title);
+    box->setLayout(inside);
+    return box;
+}
+
+// A row of widgets and captions; a string becomes a label.
+template <typename... Items>
+QHBoxLayout* Row(Items... items) {
+    auto* row = new QHBoxLayout;
+    auto add = [row](auto item) {
+        if constexpr (std::is_convertible_v<decltype(item), QString>)
+            row->addWidget(new QLabel(item));
+        else
+            row->addWidget(item);
+    };
+    (add(items), ...);
+    row->addStretch();
+    return row;
+}
+
+QButtonGroup* Radios(QBoxLayout* into, const QStringList& captions, QWidget* owner) {
+    auto* group = new QButtonGroup(owner);
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* button = new QRadioButton(captions[i]);
+        group->addButton(button, i);
+        into->addWidget(button);
+    }
+    group->button(0)->setChecked(true);
+    return group;
+}
+} // namespace
+
+SkinDesignPage::SkinDesignPage(QWidget* parent)
+    : QWidget(parent)
+    , seTransparency(new TSpinEdit(0, 50))
+    , seSize(new TSpinEdit(50, 1000))
+    , bbPattern(new QPushButton(QStringLiteral(" Texture")))
+    , bbHourStC(new TColorButton(QStringLiteral(" First"), QStringLiteral("First color for hours band")))
+    , seHourMdC(new TSpinEdit(5, 95))
+    , bbHourEndC(new TColorButton(QStringLiteral(" Last"), QStringLiteral("Last color for hours band")))
+    , bbMinStC(new TColorButton(QStringLiteral(" First"), QStringLiteral("First color for minutes band")))
+    , seMinMdC(new TSpinEdit(5, 95))
+    , bbMinEndC(new TColorButton(QStringLiteral(" Last"), QStringLiteral("Last color for minutes band")))
+    , bbTicsColor(new TColorButton(QStringLiteral(" Color"), QStringLiteral("Choose tics color")))
+    , seTicsWidth(new TSpinEdit(1, 30))
+    , cbSecStyle(new QComboBox)
+    , bbSecColor(new TColorButton(QStringLiteral(" Color"), QStringLiteral("Choose second hand color")))
+    , bbBgColor(new TColorButton(QStringLiteral(" Background Color"), QStringLiteral("Choose tics band color")))
+    , seInnerEdge(new TSpinEdit(5, 95))
+    , seOuterEdge(new TSpinEdit(20, 95))
+    , cbDigPosition(new QComboBox)
+    , seDigSize(new TSpinEdit(10, 100))
+    , chkDigSec(new QCheckBox(QStringLiteral("Show seconds")))
+    , bbDigColor(new TColorButton(QStringLiteral(" Color"), QStringLiteral("Digital clock font color")))
+    , cbFontNames(new QComboBox)
+    , chkLastPos(new QCheckBox(QStringLiteral("Save last pos. on exit")))
+    , chkKeepSize(new QCheckBox(QStringLiteral("Permanent clock size")))
+    , chkStayOnTop(new QCheckBox(QStringLiteral("Always On Top")))
+    , chkRandomSkin(new QCheckBox(QStringLiteral("Random Skin from")))
+    , cbRandomSkinGallery(new QComboBox)
+    , sbSaveSettings(new QPushButton(QStringLiteral("Save skin as..."))) {
+    setObjectName(QStringLiteral("tsSkinDesigner"));
+    auto* page = new QVBoxLayout(this);
+    page->setSpacing(4);
+    page->setContentsMargins(6, 6, 6, 6);
+
+    auto* shapes = new QHBoxLayout;
+    rgShape = Radios(shapes, {QStringLiteral("Circular"), QStringLiteral("Square"), QStringLiteral("Rounded")}, this);
+    QGroupBox* shapeBox = Group(QStringLiteral(" Shape "), shapes);
+    shapeBox->setToolTip(QStringLiteral("Choose a clock shape"));
+    auto* top = new QHBoxLayout;
+    top->addWidget(shapeBox, 1);
+    top->addWidget(Group(QStringLiteral("Transparency [%] "), Row(seTransparency)));
+    page->addLayout(top);
+
+    bbPattern->setToolTip(QStringLiteral("Overlaped texture"));
+    QHBoxLayout* general = Row(QStringLiteral("Size"), seSize, QStringLiteral("pixels"));
+    general->addWidget(bbPattern);
+    page->addWidget(Group(QStringLiteral(" General "), general));
+    page->addWidget(Group(QStringLiteral(" Hours Colors (inner band) "),
+                          Row(bbHourStC, QStringLiteral("Middle color pos."), seHourMdC,
+                              QStringLiteral("%"), bbHourEndC)));
+    page->addWidget(Group(QStringLiteral(" Minutes Colors (outer band) "),
+                          Row(bbMinStC, QStringLiteral("Middle color pos."), seMinMdC,
+                              QStringLiteral("%"), bbMinEndC)));
+
+    cbSecStyle->addItems({QStringLiteral("Empty Circle"), QStringLiteral("Full Circle"),
+                          QStringLiteral("Star"), QStringLiteral("None"),
+                          QStringLiteral("Empty Square"), QStringLiteral("Full Square"),
+                          QStringLiteral("Cross"), QStringLiteral("Diamond"),
+                          QStringLiteral("Triangle")});
+    cbSecStyle->setMaxVisibleItems(10);
+    cbSecStyle->setToolTip(QStringLiteral("Choose second hand shape"));
+    auto* ticksAndSeconds = new QHBoxLayout;
+    ticksAndSeconds->addWidget(Group(QStringLiteral(" Tics with width "), Row(bbTicsColor, seTicsWidth)));
+    ticksAndSeconds->addWidget(Group(QStringLiteral(" Seconds "), Row(cbSecStyle, bbSecColor)));
+    page->addLayout(ticksAndSeconds);
+    page->addWidget(Group(QStringLiteral(" Tics Band (middle) "),
+                          Row(bbBgColor, QStringLiteral("From"), seInnerEdge,
+                              QStringLiteral("%  to"), seOuterEdge, QStringLiteral(" %"))));
+
+    cbDigPosition->addItems({QStringLiteral("Off"), QStringLiteral("Top"), QStringLiteral("Middle"),
+                             QStringLiteral("Bottom")});
+    cbDigPosition->setToolTip(QStringLiteral("Digilal clock position/Off"));
+    QStringList fonts = QFontDatabase::families();
+    std::sort(fonts.begin(), fonts.end());
+    cbFontNames->addItems(fonts);
+    cbFontNames->setMaxVisibleItems(16);
+    cbFontNames->setToolTip(QStringLiteral("Digital clock font"));
+    auto* digital = new QVBoxLayout;
+    digital->addLayout(Row(QStringLiteral("Pos."), cbDigPosition, QStringLiteral("Size"), seDigSize,
+                           QStringLiteral("%"), chkDigSec));
+    digital->addWidget(Group(QStringLiteral(" Font "), Row(bbDigColor, cbFontNames)));
+    page->addWidget(Group(QStringLiteral(" Digital Clock "), digital));
+
+    auto* permanent = new QVBoxLayout;
+    chkStayOnTop->setToolTip(QStringLiteral("The clock stays above all"));
+    for (QCheckBox* box : {chkLastPos, chkKeepSize, chkStayOnTop})
+        permanent->addWidget(box);
+    permanent->addLayout(Row(chkRandomSkin, cbRandomSkinGallery));
+    cbRandomSkinGallery->setEnabled(false);
+    QGroupBox* permanentBox = Group(QStringLiteral(" Permanent Options "), permanent);
+    auto* formats = new QHBoxLayout;
+    rgDigFormat = Radios(formats, {QStringLiteral("AMPM"), QStringLiteral("24")}, this);
+    auto* right = new QVBoxLayout;
+    right->addWidget(Group(QStringLiteral(" Digital Format "), formats));
+    right->addWidget(sbSaveSettings);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(permanentBox, 1);
+    bottom->addLayout(right);
+    page->addLayout(bottom);
+    page->addStretch();
+}
+
+QList<TColorButton*> SkinDesignPage::ColorButtons() const {
+    return {bbHourStC, bbHourEndC, bbMinStC, bbMinEndC, bbBgColor, bbTicsColor, bbSecColor, bbDigColor};
+}
+
+void SkinDesignPage::FillFrom(const TClock& c) {
+    bbHourStC->SetColor(c.InnerBand.StColor);
+    seHourMdC->SetValue(c.InnerBand.MidColor);
+    bbHourEndC->SetColor(c.InnerBand.EndColor);
+    seInnerEdge->SetValue(c.InnerBand.Edge);
+    bbMinStC->SetColor(c.OuterBand.StColor);
+    seMinMdC->SetValue(c.OuterBand.MidColor);
+    bbMinEndC->SetColor(c.OuterBand.EndColor);
+    seOuterEdge->SetValue(c.OuterBand.Edge);
+    bbBgColor->SetColor(c.MidBandColor);
+    bbTicsColor->SetColor(c.TicsColor);
+    seTicsWidth->SetValue(c.TicsWidth);
+    bbSecColor->SetColor(c.SecColor);
+    seTransparency->SetValue(c.Trans);
+    seSize->SetValue(c.Size);
+    rgShape->button(!c.SqrShape ? Circular : c.Rounded ? Rounded : Square)->setChecked(true);
+    cbSecStyle->setCurrentIndex(c.SecStyle >= 0 && c.SecStyle < cbSecStyle->count() ? c.SecStyle : -1);
+    cbDigPosition->setCurrentIndex(c.Digit.Position >= 0 && c.Digit.Position < 4 ? c.Digit.Position : -1);
+    seDigSize->SetValue(c.Digit.Size);
+    int font = cbFontNames->findText(c.Digit.FontName.text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (font < 0)
+        font = cbFontNames->findText(QStringLiteral("Arial"), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (font >= 0)
+        cbFontNames->setCurrentIndex(font);
+    bbDigColor->SetColor(c.Digit.Color);
+    chkDigSec->setChecked(!c.DigitSec);
+}
+
+void SkinDesignPage::CopyInto(TClock& c) const {
+    c.InnerBand = {bbHourStC->Tag, seHourMdC->Value(), bbHourEndC->Tag, seInnerEdge->Value()};
+    c.OuterBand = {bbMinStC->Tag, seMinMdC->Value(), bbMinEndC->Tag, seOuterEdge->Value()};
+    c.MidBandColor = bbBgColor->Tag;
+    c.TicsColor = bbTicsColor->Tag;
+    c.TicsWidth = seTicsWidth->Value();
+    c.SqrShape = rgShape->checkedId() != Circular;
+    c.Rounded = rgShape->checkedId() == Rounded;
+    c.SecColor = bbSecColor->Tag;
+    c.SecStyle = cbSecStyle->currentIndex();
+    c.Size = std::clamp(seSize->Value(), seSize->MinValue(), seSize->MaxValue());
+    c.Trans = std::uint8_t(std::clamp(seTransparency->Value(), 0, 255)); // typed text never wraps
+    c.Digit.Position = cbDigPosition->currentIndex();
+    c.Digit.Size = seDigSize->Value();
+    c.Digit.FontName.setText(cbFontNames->currentText().left(30));
+    c.Digit.Color = bbDigColor->Tag;
+    c.DigitSec = !chkDigSec->isChecked();
+}

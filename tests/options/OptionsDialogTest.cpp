@@ -1,0 +1,186 @@
+#include "alarms/AlarmRecord.h"
+#include "face/ClockRecord.h"
+#include "options/ColorButton.h"
+#include "options/OptionsDialog.h"
+#include "options/SkinDesignPage.h"
+#include "options/SpinEdit.h"
+
+#include "support/ScopedEnv.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+class OptionsDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fRoot.isValid());
+        Clock = DefaultClock();
+        Alarms.clear();
+    }
+    // Loads `skin` as the live one and fills the dialog from it, as opening a skin does.
+    void load(const TClock& skin) {
+        Clock = skin;
+        fDialog.Clock2Visual();
+    }
+
+    QTemporaryDir fRoot;
+    ScopedEnv fAppData{"APPDATA", QFile::encodeName(fRoot.path())};
+    TfrmOptions fDialog;
+    SkinDesignPage& d = fDialog.Design();
+};
+} // namespace
+
+TEST_F(OptionsDialogTest, LoadedValuesShowClampedAndTheNextChangeWritesWhatShows) {
+    TClock skin = DefaultClock();
+    skin.SqrShape = 0;
+    skin.Rounded = 1;
+    skin.Size = 1200;
+    skin.Trans = 80;
+    skin.DigitSec = 1;
+    skin.TexStyle.setText("7");
+    skin.StayOnTop = 1;
+    QSignalSpy edited(&fDialog, &TfrmOptions::clockEdited);
+    load(skin);
+    EXPECT_EQ(edited.count(), 0) << "filling the controls copies nothing back";
+    EXPECT_EQ(d.rgShape->checkedId(), 0) << "Circular";
+    EXPECT_EQ(d.seSize->Value(), 1000);
+    EXPECT_EQ(d.seTransparency->Value(), 50);
+    EXPECT_FALSE(d.chkDigSec->isChecked());
+    EXPECT_EQ(Clock.Size, 1200);
+    EXPECT_EQ(Clock.Trans, 80);
+
+    d.chkDigSec->click();
+    EXPECT_EQ(edited.count(), 1);
+    EXPECT_EQ(Clock.Rounded, 0);
+    EXPECT_EQ(Clock.Size, 1000);
+    EXPECT_EQ(Clock.Trans, 50);
+    EXPECT_EQ(Clock.DigitSec, 0);
+    EXPECT_EQ(Clock.TexStyle.text(), "7") << "the texture belongs to its own chooser";
+    EXPECT_EQ(Clock.StayOnTop, 1);
+}
+
+TEST_F(OptionsDialogTest, EveryControlReachesTheSkin) {
+    load(DefaultClock());
+    struct Case {
+        const char* what;
+        std::function<void()> edit;
+        std::function<bool()> written;
+    } cases[] = {
+        {"size", [&] { d.seSize->SetValue(321); }, [] { return Clock.Size == 321; }},
+        {"ticks width", [&] { d.seTicsWidth->SetValue(7); }, [] { return Clock.TicsWidth == 7; }},
+        {"hours middle", [&] { d.seHourMdC->SetValue(33); },
+         [] { return Clock.InnerBand.MidColor == 33; }},
+        {"minutes middle", [&] { d.seMinMdC->SetValue(66); },
+         [] { return Clock.OuterBand.MidColor == 66; }},
+        {"read-out size", [&] { d.seDigSize->SetValue(44); },
+         [] { return Clock.Digit.Size == 44; }},
+        {"seconds style", [&] { d.cbSecStyle->setCurrentIndex(8); },
+         [] { return Clock.SecStyle == 8; }},
+        {"read-out position", [&] { d.cbDigPosition->setCurrentIndex(0); },
+         [] { return Clock.Digit.Position == 0; }},
+        {"square", [&] { d.rgShape->button(1)->click(); },
+         [] { return Clock.SqrShape == 1 && Clock.Rounded == 0; }},
+        {"rounded", [&] { d.rgShape->button(2)->click(); },
+         [] { return Clock.SqrShape == 1 && Clock.Rounded == 1; }},
+        {"typed beyond the bounds", [&] {
+             d.seTicsWidth->findChild<QLineEdit*>()->clear();
+             QTest::keyClicks(d.seTicsWidth->findChild<QLineEdit*>(), "45");
+         },
+         [] { return Clock.TicsWidth == 45; }},
+        {"typed size beyond the bounds", [&] {
+             d.seSize->findChild<QLineEdit*>()->clear();
+             QTest::keyClicks(d.seSize->findChild<QLineEdit*>(), "4000");
+         },
+         [] { return Clock.Size == 1000; }},
+    };
+    for (const Case& c : cases) {
+        c.edit();
+        EXPECT_TRUE(c.written()) << c.what;
+    }
+}
+
+TEST_F(OptionsDialogTest, ColourButtonsOpenTheChooserAtTheirColour) {
+    load(DefaultClock());
+    std::optional<QColor> answer = QColor(200, 10, 20);
+    QColor offered;
+    fDialog.ChooseColor = [&](const QColor& initial) {
+        offered = initial;
+        return answer;
+    };
+    d.bbTicsColor->SetColor(Color::RGB(1, 2, 3));
+    d.bbTicsColor->click();
+    EXPECT_EQ(offered, QColor(1, 2, 3));
+    EXPECT_EQ(Clock.TicsColor, Color::RGB(200, 10, 20));
+    EXPECT_EQ(d.bbTicsColor->icon().pixmap(28, 15).toImage().pixelColor(10, 7), QColor(200, 10, 20));
+
+    answer.reset(); // cancelled
+    d.bbSecColor->SetColor(Color::RGB(9, 9, 9));
+    d.bbSecColor->click();
+    EXPECT_EQ(Clock.SecColor, Color::RGB(9, 9, 9));
+}
+
+TEST_F(OptionsDialogTest, TheTicksRingEdgesBoundEachOther) {
+    load(DefaultClock());
+    d.seInnerEdge->SetValue(60);
+    EXPECT_EQ(d.seOuterEdge->MinValue(), 59);
+    TClock narrow = DefaultClock();
+    narrow.InnerBand.Edge = 30;
+    load(narrow);
+    d.seOuterEdge->SetValue(40);
+    EXPECT_EQ(d.seInnerEdge->MaxValue(), 41);
+    EXPECT_EQ(d.seInnerEdge->MinValue(), 5);
+    EXPECT_EQ(d.seOuterEdge->MaxValue(), 95);
+
+    // A skin loaded after a narrow one keeps its stored edges.
+    TClock wide = DefaultClock();
+    wide.InnerBand.Edge = 80;
+    wide.OuterBand.Edge = 90;
+    load(wide);
+    EXPECT_EQ(d.seInnerEdge->Value(), 80);
+    EXPECT_EQ(d.seOuterEdge->Value(), 90);
+    TClock crossed = DefaultClock();
+    crossed.InnerBand.Edge = 70;
+    crossed.OuterBand.Edge = 30;
+    load(crossed);
+    d.seTicsWidth->SetValue(3);
+    EXPECT_EQ(Clock.InnerBand.Edge, 70);
+    EXPECT_EQ(Clock.OuterBand.Edge, 30);
+}
+
+TEST_F(OptionsDialogTest, OkSavesAndClosesEscOnlyCloses) {
+    load(DefaultClock());
+    const QString alarmsFile = fRoot.path() + "/Brevalon Clock/Alarms.cfg";
+    for (const bool ok : {false, true}) {
+        fDialog.show();
+        d.seSize->SetValue(ok ? 300 : 280);
+        if (ok)
+            fDialog.bbDone->click();
+        else
+            QTest::keyClick(&fDialog, Qt::Key_Escape);
+        EXPECT_FALSE(fDialog.isVisible());
+        EXPECT_EQ(Clock.Size, ok ? 300 : 280) << "the edit stays in force";
+        EXPECT_EQ(QFileInfo::exists(alarmsFile), ok) << "only OK writes";
+    }
+    // The shape selector applies like OK but neither saves nor closes.
+    QFile::remove(alarmsFile);
+    fDialog.show();
+    d.rgShape->button(1)->click();
+    EXPECT_TRUE(fDialog.isVisible());
+    EXPECT_FALSE(QFileInfo::exists(alarmsFile));
+
+    QSignalSpy closing(&fDialog, &TfrmOptions::closeClockRequested);
+    fDialog.bbClose->click();
+    EXPECT_EQ(closing.count(), 1);
+    EXPECT_TRUE(QFileInfo::exists(alarmsFile)) << "Close the clock saves through OK first";
+}
