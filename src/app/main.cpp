@@ -42,6 +42,9 @@ int RunClock(int& argc, char** argv) {
     QObject::connect(&frmOptions.Skin(), &SkinFile::liveSkinChanged, &frmZizAza,
                      &TfrmZizAza::UpdateClock);
     QObject::connect(&frmOptions, &TfrmOptions::clockEdited, &frmZizAza, &TfrmZizAza::UpdateClock);
+    frmOptions.SetOverlayBrush(&tick.OverlayBrush());
+    QObject::connect(&frmOptions, &TfrmOptions::overlayEdited, &frmZizAza,
+                     [&frmZizAza] { frmZizAza.Repaint(); });
     QObject::connect(&frmOptions, &TfrmOptions::closeClockRequested, &frmZizAza, &QWidget::close);
     // The start-up skin. Until the settings choose one, that is the fallback "default.clk" of
     // the data folder; the first tick then applies it.

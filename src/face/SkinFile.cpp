@@ -84,7 +84,13 @@ void SkinFile::SetSettingFile(const QString& Value) {
         fClock = wClock;
     fSettingFile = Value;
     emit liveSkinChanged();
-    emit activeSkinNameChanged(Value.isEmpty() ? QString() : QFileInfo(Value).completeBaseName());
+    NameSettingFile(Value);
+}
+
+void SkinFile::NameSettingFile(const QString& Value) {
+    fSettingFile = Value;
+    // Unnamed, the skin in use is the fallback, and is called by its name.
+    emit activeSkinNameChanged(QFileInfo(GetSettingFile()).completeBaseName());
 }
 
 QString SkinFile::GetSettingFile() const {

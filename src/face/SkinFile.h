@@ -21,6 +21,8 @@ public:
     bool OpenClock(const QString& Filename);
     // Makes the skin at `Value` (or the fallback) the live one and remembers `Value` as its name.
     void SetSettingFile(const QString& Value);
+    // Names `Value` as the skin in use without reading it: the live skin was just saved there.
+    void NameSettingFile(const QString& Value);
     // The skin in use, or the fallback skin's path before any was set.
     QString GetSettingFile() const;
     // Writes the live skin to `Filename`, or to GetSettingFile() when it is empty. The old file

@@ -7,18 +7,11 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <array>
 
 qint32 TexIndex = 0;
 QString TexFile;
 
 namespace {
-// Entries 0..7: the standard fill styles, in the order the entries list them.
-constexpr std::array<Qt::BrushStyle, 8> Hatches = {
-    Qt::SolidPattern, Qt::NoBrush,      Qt::HorPattern,   Qt::VerPattern,
-    Qt::FDiagPattern, Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern,
-};
-
 bool exists(const QString& path) {
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
@@ -26,7 +19,8 @@ bool exists(const QString& path) {
 
 void ApplyTextureOverlay(TClock& clock, ClockScene::Overlay& overlay,
                          const std::function<void(const QString&)>& tell) {
-    overlay.hatch = Qt::NoBrush;
+    // The fill style stays as last set while a pattern or picture is in force: the texture
+    // chooser falls back to it when the picture is cleared.
     overlay.pattern = QImage();
     overlay.picture = QImage();
     const QString entry = clock.TexStyle.text();
@@ -34,12 +28,10 @@ void ApplyTextureOverlay(TClock& clock, ClockScene::Overlay& overlay,
     if (const auto n = TextureEntry::Number(entry)) {
         TexIndex = *n;
         // A number no list offers (below 0 or above 19) draws no overlay.
-        if (*n > 7)
-            GetPatternBrush(*n - 8, overlay.pattern);
-        else if (*n >= 0)
-            overlay.hatch = Hatches[std::size_t(*n)];
-        if (*n != 1)
-            overlay.color = Color::ToQColor(clock.TexColor);
+        if (*n >= TextureEntry::FirstPattern && *n < TextureEntry::Count)
+            GetPatternBrush(*n - TextureEntry::FirstPattern, overlay.pattern);
+        else
+            overlay.hatch = TextureEntry::Hatch(*n);
     } else {
         TexIndex = 0;
         QString path = entry;
@@ -59,8 +51,12 @@ void ApplyTextureOverlay(TClock& clock, ClockScene::Overlay& overlay,
                 clock.TexStyle.setText(TexFile);
             }
         }
-        overlay.color = Color::ToQColor(clock.TexColor);
+        // A picture that failed shows nothing rather than the fill underneath.
+        if (TexFile.isEmpty())
+            overlay.hatch = Qt::NoBrush;
     }
+    // Set even for "None", so the chooser's colour matches the skin's.
+    overlay.color = Color::ToQColor(clock.TexColor);
     overlay.transparency = std::clamp<qint32>(clock.TexTransparency, 0, 100);
     ++overlay.generation;
 }

@@ -37,6 +37,8 @@ public:
     // -1 until the first full redraw, 0 after: the settings are loaded only before it.
     int InitialisedMark() const { return fInitialised; }
     const ClockScene& Scene() const { return fScene; }
+    // The overlay, which the texture chooser edits in place between full redraws.
+    ClockScene::Overlay& OverlayBrush() { return fScene.overlay; }
     // The face picture shown and the one prepared for the next minute.
     QImage bm[2];
 

@@ -1,5 +1,6 @@
 #include "OptionsDialog.h"
 
+#include "BrushDlg.h"
 #include "ColorButton.h"
 #include "HelpPages.h"
 #include "SkinDesignPage.h"
@@ -7,6 +8,7 @@
 #include "alarms/AlarmEditor.h"
 #include "app/ErrorReport.h"
 #include "common/BrevalonError.h"
+#include "face/TextureOverlay.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -15,19 +17,34 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
 const char* const HomePage = "https://www.qt.io/";
+
+// Tabs with less space around their captions.
+class CompactTabStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_TabBarTabHSpace)
+            return 8;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 } // namespace
 
 TfrmOptions::TfrmOptions(QWidget* parent)
@@ -36,6 +53,16 @@ TfrmOptions::TfrmOptions(QWidget* parent)
     , ChooseColor([this](const QColor& initial) -> std::optional<QColor> {
         const QColor chosen = QColorDialog::getColor(initial, this);
         return chosen.isValid() ? std::optional(chosen) : std::nullopt;
+    })
+    , AskSkinFileName([this](const QString& file) {
+        QFileDialog dialog(this, QStringLiteral("Save skin as"), file,
+                           QStringLiteral("Clock Skin (*.clk)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("clk"));
+        dialog.selectFile(file);
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                   ? dialog.selectedFiles().constFirst()
+                   : QString();
     })
     , bbClose(new QPushButton(QStringLiteral("Close the clock")))
     , stActiveSkin(new QLabel)
@@ -51,6 +78,13 @@ TfrmOptions::TfrmOptions(QWidget* parent)
     setMinimumSize(380, 479);
     setMaximumWidth(410);
     resize(394, 657);
+
+    // All four tabs fit the dialog's width, rather than hiding the last behind scroll arrows.
+    PageControl1->setUsesScrollButtons(false);
+    PageControl1->setIconSize(QSize(14, 14));
+    auto* tabStyle = new CompactTabStyle;
+    tabStyle->setParent(PageControl1->tabBar());
+    PageControl1->tabBar()->setStyle(tabStyle);
 
     // The design page scrolls rather than crushing its rows when the dialog is made short.
     auto* designScroll = new QScrollArea;
@@ -126,6 +160,8 @@ TfrmOptions::TfrmOptions(QWidget* parent)
     connect(d.chkRandomSkin, &QCheckBox::toggled, d.cbRandomSkinGallery, &QWidget::setEnabled);
     connect(bbDone, &QPushButton::clicked, this, [this] { OKBtnClick(bbDone); });
     connect(bbClose, &QPushButton::clicked, this, &TfrmOptions::bbCloseClick);
+    connect(d.bbPattern, &QPushButton::clicked, this, &TfrmOptions::bbPatternClick);
+    connect(d.sbSaveSettings, &QPushButton::clicked, this, &TfrmOptions::sbSaveSettingsClick);
     connect(&fSkin, &SkinFile::activeSkinNameChanged, stActiveSkin, &QLabel::setText);
     connect(&fSkin, &SkinFile::liveSkinChanged, this, [this] {
         if (isVisible())
@@ -213,4 +249,29 @@ void TfrmOptions::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         FormActivate(true);
     QDialog::changeEvent(event);
+}
+
+void TfrmOptions::bbPatternClick() {
+    if (!fOverlay)
+        return;
+    if (!EditOverlayBrush(this, *fOverlay, [this] { emit overlayEdited(); }))
+        return;
+    Clock.TexTransparency = fOverlay->transparency;
+    Clock.TexStyle.setText((TexFile.isEmpty() ? QString::number(TexIndex) : TexFile).left(120));
+}
+
+void TfrmOptions::sbSaveSettingsClick() {
+    Visual2Clock();
+    const QString path = AskSkinFileName(fSkin.GetSettingFile());
+    if (path.isEmpty())
+        return;
+    try {
+        fSkin.SaveClock(path);
+    } catch (const BrevalonError& error) {
+        // Nothing else changes: the skin in use stays the one it was.
+        ErrorReport::Show(error);
+        return;
+    }
+    fSkin.NameSettingFile(path);
+    FormActivate(false);
 }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "face/ClockScene.h"
 #include "face/SkinFile.h"
 
+#include <QColor>
 #include <QDialog>
+
+#include <functional>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -35,9 +40,18 @@ public:
     void bbHourStCClick(QObject* sender);
     void OKBtnClick(QObject* sender);
     void bbCloseClick();
+    // The texture chooser over the clock's overlay; OK writes its choice into the skin.
+    void bbPatternClick();
+    // "Save skin as...".
+    void sbSaveSettingsClick();
+
+    // The clock's overlay, which the texture chooser edits in place.
+    void SetOverlayBrush(ClockScene::Overlay* overlay) { fOverlay = overlay; }
 
     // Asks for the colour of a colour button; tests answer it.
     std::function<std::optional<QColor>(const QColor& initial)> ChooseColor;
+    // Asks where to save the skin, starting from `file`; empty when the user cancels.
+    std::function<QString(const QString& file)> AskSkinFileName;
 
     QPushButton* bbClose;
     QLabel* stActiveSkin;
@@ -48,6 +62,8 @@ signals:
     void clockEdited();
     // "Close the clock".
     void closeClockRequested();
+    // The texture chooser changed the overlay: the clock repaints it.
+    void overlayEdited();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -60,4 +76,5 @@ private:
     QTabWidget* PageControl1;
     SkinDesignPage* fDesign;
     TfrAlarm* frAlarm;
+    ClockScene::Overlay* fOverlay = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "ColorButton.h"
 #include "SpinEdit.h"
+#include "face/PatternBrush.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -10,8 +11,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -21,6 +24,9 @@ enum Shape { Circular, Square, Rounded };
 
 QGroupBox* Group(const QString& title, QLayout* inside) {
     auto* box = new QGroupBox(title);
+    // Tight insides: the page must fit the dialog's width without a sideways scroll.
+    inside->setContentsMargins(4, 2, 4, 4);
+    inside->setSpacing(4);
     box->setLayout(inside);
     return box;
 }
@@ -29,6 +35,8 @@ QGroupBox* Group(const QString& title, QLayout* inside) {
 template <typename... Items>
 QHBoxLayout* Row(Items... items) {
     auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
     auto add = [row](auto item) {
         if constexpr (std::is_convertible_v<decltype(item), QString>)
             row->addWidget(new QLabel(item));
@@ -57,23 +65,30 @@ SkinDesignPage::SkinDesignPage(QWidget* parent)
     , seTransparency(new TSpinEdit(0, 50))
     , seSize(new TSpinEdit(50, 1000))
     , bbPattern(new QPushButton(QStringLiteral(" Texture")))
-    , bbHourStC(new TColorButton(QStringLiteral(" First"), QStringLiteral("First color for hours band")))
+    , bbHourStC(
+          new TColorButton(QStringLiteral(" First"), QStringLiteral("First color for hours band")))
     , seHourMdC(new TSpinEdit(5, 95))
-    , bbHourEndC(new TColorButton(QStringLiteral(" Last"), QStringLiteral("Last color for hours band")))
-    , bbMinStC(new TColorButton(QStringLiteral(" First"), QStringLiteral("First color for minutes band")))
+    , bbHourEndC(
+          new TColorButton(QStringLiteral(" Last"), QStringLiteral("Last color for hours band")))
+    , bbMinStC(new TColorButton(QStringLiteral(" First"),
+                                QStringLiteral("First color for minutes band")))
     , seMinMdC(new TSpinEdit(5, 95))
-    , bbMinEndC(new TColorButton(QStringLiteral(" Last"), QStringLiteral("Last color for minutes band")))
+    , bbMinEndC(
+          new TColorButton(QStringLiteral(" Last"), QStringLiteral("Last color for minutes band")))
     , bbTicsColor(new TColorButton(QStringLiteral(" Color"), QStringLiteral("Choose tics color")))
     , seTicsWidth(new TSpinEdit(1, 30))
     , cbSecStyle(new QComboBox)
-    , bbSecColor(new TColorButton(QStringLiteral(" Color"), QStringLiteral("Choose second hand color")))
-    , bbBgColor(new TColorButton(QStringLiteral(" Background Color"), QStringLiteral("Choose tics band color")))
+    , bbSecColor(
+          new TColorButton(QStringLiteral(" Color"), QStringLiteral("Choose second hand color")))
+    , bbBgColor(new TColorButton(QStringLiteral(" Background Color"),
+                                 QStringLiteral("Choose tics band color")))
     , seInnerEdge(new TSpinEdit(5, 95))
     , seOuterEdge(new TSpinEdit(20, 95))
     , cbDigPosition(new QComboBox)
     , seDigSize(new TSpinEdit(10, 100))
     , chkDigSec(new QCheckBox(QStringLiteral("Show seconds")))
-    , bbDigColor(new TColorButton(QStringLiteral(" Color"), QStringLiteral("Digital clock font color")))
+    , bbDigColor(
+          new TColorButton(QStringLiteral(" Color"), QStringLiteral("Digital clock font color")))
     , cbFontNames(new QComboBox)
     , chkLastPos(new QCheckBox(QStringLiteral("Save last pos. on exit")))
     , chkKeepSize(new QCheckBox(QStringLiteral("Permanent clock size")))
@@ -83,19 +98,28 @@ SkinDesignPage::SkinDesignPage(QWidget* parent)
     , sbSaveSettings(new QPushButton(QStringLiteral("Save skin as..."))) {
     setObjectName(QStringLiteral("tsSkinDesigner"));
     auto* page = new QVBoxLayout(this);
-    page->setSpacing(4);
-    page->setContentsMargins(6, 6, 6, 6);
+    page->setSpacing(2);
+    page->setContentsMargins(4, 4, 4, 4);
 
     auto* shapes = new QHBoxLayout;
-    rgShape = Radios(shapes, {QStringLiteral("Circular"), QStringLiteral("Square"), QStringLiteral("Rounded")}, this);
+    shapes->setSpacing(0);
+    rgShape = Radios(
+        shapes, {QStringLiteral("Circular"), QStringLiteral("Square"), QStringLiteral("Rounded")},
+        this);
     QGroupBox* shapeBox = Group(QStringLiteral(" Shape "), shapes);
     shapeBox->setToolTip(QStringLiteral("Choose a clock shape"));
     auto* top = new QHBoxLayout;
-    top->addWidget(shapeBox, 1);
+    top->setSpacing(4);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->addWidget(shapeBox);
     top->addWidget(Group(QStringLiteral("Transparency [%] "), Row(seTransparency)));
     page->addLayout(top);
 
     bbPattern->setToolTip(QStringLiteral("Overlaped texture"));
+    QImage zigzag;
+    GetPatternBrush(5, zigzag);
+    bbPattern->setIcon(QPixmap::fromImage(zigzag));
+    sbSaveSettings->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     QHBoxLayout* general = Row(QStringLiteral("Size"), seSize, QStringLiteral("pixels"));
     general->addWidget(bbPattern);
     page->addWidget(Group(QStringLiteral(" General "), general));
@@ -106,15 +130,19 @@ SkinDesignPage::SkinDesignPage(QWidget* parent)
                           Row(bbMinStC, QStringLiteral("Middle color pos."), seMinMdC,
                               QStringLiteral("%"), bbMinEndC)));
 
-    cbSecStyle->addItems({QStringLiteral("Empty Circle"), QStringLiteral("Full Circle"),
-                          QStringLiteral("Star"), QStringLiteral("None"),
-                          QStringLiteral("Empty Square"), QStringLiteral("Full Square"),
-                          QStringLiteral("Cross"), QStringLiteral("Diamond"),
-                          QStringLiteral("Triangle")});
+    cbSecStyle->addItems(
+        {QStringLiteral("Empty Circle"), QStringLiteral("Full Circle"), QStringLiteral("Star"),
+         QStringLiteral("None"), QStringLiteral("Empty Square"), QStringLiteral("Full Square"),
+         QStringLiteral("Cross"), QStringLiteral("Diamond"), QStringLiteral("Triangle")});
     cbSecStyle->setMaxVisibleItems(10);
     cbSecStyle->setToolTip(QStringLiteral("Choose second hand shape"));
+    cbSecStyle->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbSecStyle->setMinimumContentsLength(7);
     auto* ticksAndSeconds = new QHBoxLayout;
-    ticksAndSeconds->addWidget(Group(QStringLiteral(" Tics with width "), Row(bbTicsColor, seTicsWidth)));
+    ticksAndSeconds->setSpacing(4);
+    ticksAndSeconds->setContentsMargins(0, 0, 0, 0);
+    ticksAndSeconds->addWidget(
+        Group(QStringLiteral(" Tics with width "), Row(bbTicsColor, seTicsWidth)));
     ticksAndSeconds->addWidget(Group(QStringLiteral(" Seconds "), Row(cbSecStyle, bbSecColor)));
     page->addLayout(ticksAndSeconds);
     page->addWidget(Group(QStringLiteral(" Tics Band (middle) "),
@@ -128,6 +156,11 @@ SkinDesignPage::SkinDesignPage(QWidget* parent)
     std::sort(fonts.begin(), fonts.end());
     cbFontNames->addItems(fonts);
     cbFontNames->setMaxVisibleItems(16);
+    // Long family names must not widen the page; the open list shows them whole.
+    cbFontNames->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbFontNames->setMinimumContentsLength(16);
+    cbRandomSkinGallery->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbRandomSkinGallery->setMinimumContentsLength(12);
     cbFontNames->setToolTip(QStringLiteral("Digital clock font"));
     auto* digital = new QVBoxLayout;
     digital->addLayout(Row(QStringLiteral("Pos."), cbDigPosition, QStringLiteral("Size"), seDigSize,
@@ -139,7 +172,8 @@ SkinDesignPage::SkinDesignPage(QWidget* parent)
     chkStayOnTop->setToolTip(QStringLiteral("The clock stays above all"));
     for (QCheckBox* box : {chkLastPos, chkKeepSize, chkStayOnTop})
         permanent->addWidget(box);
-    permanent->addLayout(Row(chkRandomSkin, cbRandomSkinGallery));
+    permanent->addWidget(chkRandomSkin);
+    permanent->addLayout(Row(QStringLiteral("    "), cbRandomSkinGallery));
     cbRandomSkinGallery->setEnabled(false);
     QGroupBox* permanentBox = Group(QStringLiteral(" Permanent Options "), permanent);
     auto* formats = new QHBoxLayout;
@@ -148,6 +182,8 @@ SkinDesignPage::SkinDesignPage(QWidget* parent)
     right->addWidget(Group(QStringLiteral(" Digital Format "), formats));
     right->addWidget(sbSaveSettings);
     auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(4);
+    bottom->setContentsMargins(0, 0, 0, 0);
     bottom->addWidget(permanentBox, 1);
     bottom->addLayout(right);
     page->addLayout(bottom);
@@ -155,7 +191,8 @@ SkinDesignPage::SkinDesignPage(QWidget* parent)
 }
 
 QList<TColorButton*> SkinDesignPage::ColorButtons() const {
-    return {bbHourStC, bbHourEndC, bbMinStC, bbMinEndC, bbBgColor, bbTicsColor, bbSecColor, bbDigColor};
+    return {bbHourStC, bbHourEndC,  bbMinStC,   bbMinEndC,
+            bbBgColor, bbTicsColor, bbSecColor, bbDigColor};
 }
 
 void SkinDesignPage::FillFrom(const TClock& c) {
@@ -174,12 +211,16 @@ void SkinDesignPage::FillFrom(const TClock& c) {
     seTransparency->SetValue(c.Trans);
     seSize->SetValue(c.Size);
     rgShape->button(!c.SqrShape ? Circular : c.Rounded ? Rounded : Square)->setChecked(true);
-    cbSecStyle->setCurrentIndex(c.SecStyle >= 0 && c.SecStyle < cbSecStyle->count() ? c.SecStyle : -1);
-    cbDigPosition->setCurrentIndex(c.Digit.Position >= 0 && c.Digit.Position < 4 ? c.Digit.Position : -1);
+    cbSecStyle->setCurrentIndex(c.SecStyle >= 0 && c.SecStyle < cbSecStyle->count() ? c.SecStyle
+                                                                                    : -1);
+    cbDigPosition->setCurrentIndex(c.Digit.Position >= 0 && c.Digit.Position < 4 ? c.Digit.Position
+                                                                                 : -1);
     seDigSize->SetValue(c.Digit.Size);
-    int font = cbFontNames->findText(c.Digit.FontName.text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    int font =
+        cbFontNames->findText(c.Digit.FontName.text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (font < 0)
-        font = cbFontNames->findText(QStringLiteral("Arial"), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        font = cbFontNames->findText(QStringLiteral("Arial"),
+                                     Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (font >= 0)
         cbFontNames->setCurrentIndex(font);
     bbDigColor->SetColor(c.Digit.Color);

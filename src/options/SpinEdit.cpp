@@ -13,7 +13,7 @@ TSpinEdit::TSpinEdit(int minValue, int maxValue, QWidget* parent)
     setRange(INT_MIN, INT_MAX);
     setKeyboardTracking(true);
     // Sized for its bounds, not for the wide range above.
-    setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 30);
+    setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 28);
     setValue(fMin);
     // The editor tells of the user's typing, the spin box of the program's values (it sets
     // the editor's text with its signals blocked); each text is told once.
@@ -44,9 +44,14 @@ void TSpinEdit::SetValue(int value) {
 }
 
 void TSpinEdit::stepBy(int steps) {
-    const long long next = static_cast<long long>(Value()) + static_cast<long long>(steps) * singleStep();
+    const long long next =
+        static_cast<long long>(Value()) + static_cast<long long>(steps) * singleStep();
     SetValue(int(std::clamp<long long>(next, fMin, fMax)));
     selectAll();
+}
+
+void TSpinEdit::SetTypingEnabled(bool enabled) {
+    lineEdit()->setReadOnly(!enabled);
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {

@@ -20,6 +20,8 @@ public:
     void SetValue(int value);
 
     void stepBy(int steps) override;
+    // Without typing, only the arrows change the value.
+    void SetTypingEnabled(bool enabled);
 
 signals:
     // Every change of the text, by the user or by the program.

@@ -143,7 +143,7 @@ TEST(TextureOverlay, NumbersPatternsAndPictures) {
     EXPECT_EQ(overlay.transparency, 100);
     EXPECT_EQ(TexIndex, 4);
     apply("9"); // pattern 2, the checkerboard
-    EXPECT_EQ(overlay.hatch, Qt::NoBrush);
+    EXPECT_EQ(overlay.hatch, Qt::FDiagPattern) << "kept for the chooser to fall back to";
     ASSERT_FALSE(overlay.pattern.isNull());
     EXPECT_EQ(qAlpha(overlay.pattern.pixel(0, 0)), 255);
     for (const char* none : {"1", "20", "-1", "99"}) {
@@ -164,9 +164,11 @@ TEST(TextureOverlay, NumbersPatternsAndPictures) {
     EXPECT_EQ(TexFile, textures + "wood.png");
     EXPECT_TRUE(told.isEmpty());
 
+    apply("4");
     apply("/nowhere/missing.png");
     EXPECT_EQ(told, QStringList{"Texture file not found."});
     EXPECT_TRUE(overlay.picture.isNull());
+    EXPECT_EQ(overlay.hatch, Qt::NoBrush) << "no fill shows in place of the missing picture";
     EXPECT_EQ(TexFile, QString());
     EXPECT_EQ(clock.TexStyle.text(), "/nowhere/missing.png");
 

@@ -220,7 +220,7 @@ TEST_F(SkinFileTest, AMissingSkinFallsBackSilentlyAndKeepsItsName) {
     EXPECT_EQ(fSkin.GetSettingFile(), wanted);
 
     fSkin.SetSettingFile(QString());
-    EXPECT_EQ(named.last().at(0).toString(), QString());
+    EXPECT_EQ(named.last().at(0).toString(), "default") << "no name: the fallback is in use";
     EXPECT_EQ(fSkin.GetSettingFile(), fData + "Skins/default.clk");
 }
 

@@ -1,7 +1,8 @@
+#include "options/OptionsDialog.h"
 #include "alarms/AlarmRecord.h"
+#include "app/ErrorReport.h"
 #include "face/ClockRecord.h"
 #include "options/ColorButton.h"
-#include "options/OptionsDialog.h"
 #include "options/SkinDesignPage.h"
 #include "options/SpinEdit.h"
 
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -77,32 +79,58 @@ TEST_F(OptionsDialogTest, EveryControlReachesTheSkin) {
         std::function<void()> edit;
         std::function<bool()> written;
     } cases[] = {
-        {"size", [&] { d.seSize->SetValue(321); }, [] { return Clock.Size == 321; }},
-        {"ticks width", [&] { d.seTicsWidth->SetValue(7); }, [] { return Clock.TicsWidth == 7; }},
+        {"size", [&] { d.seSize->SetValue(321); },
+         [] {
+             return Clock.Size == 321;
+         }},
+        {"ticks width", [&] { d.seTicsWidth->SetValue(7); },
+         [] {
+             return Clock.TicsWidth == 7;
+         }},
         {"hours middle", [&] { d.seHourMdC->SetValue(33); },
-         [] { return Clock.InnerBand.MidColor == 33; }},
+         [] {
+             return Clock.InnerBand.MidColor == 33;
+         }},
         {"minutes middle", [&] { d.seMinMdC->SetValue(66); },
-         [] { return Clock.OuterBand.MidColor == 66; }},
+         [] {
+             return Clock.OuterBand.MidColor == 66;
+         }},
         {"read-out size", [&] { d.seDigSize->SetValue(44); },
-         [] { return Clock.Digit.Size == 44; }},
+         [] {
+             return Clock.Digit.Size == 44;
+         }},
         {"seconds style", [&] { d.cbSecStyle->setCurrentIndex(8); },
-         [] { return Clock.SecStyle == 8; }},
+         [] {
+             return Clock.SecStyle == 8;
+         }},
         {"read-out position", [&] { d.cbDigPosition->setCurrentIndex(0); },
-         [] { return Clock.Digit.Position == 0; }},
+         [] {
+             return Clock.Digit.Position == 0;
+         }},
         {"square", [&] { d.rgShape->button(1)->click(); },
-         [] { return Clock.SqrShape == 1 && Clock.Rounded == 0; }},
+         [] {
+             return Clock.SqrShape == 1 && Clock.Rounded == 0;
+         }},
         {"rounded", [&] { d.rgShape->button(2)->click(); },
-         [] { return Clock.SqrShape == 1 && Clock.Rounded == 1; }},
-        {"typed beyond the bounds", [&] {
+         [] {
+             return Clock.SqrShape == 1 && Clock.Rounded == 1;
+         }},
+        {"typed beyond the bounds",
+         [&] {
              d.seTicsWidth->findChild<QLineEdit*>()->clear();
              QTest::keyClicks(d.seTicsWidth->findChild<QLineEdit*>(), "45");
          },
-         [] { return Clock.TicsWidth == 45; }},
-        {"typed size beyond the bounds", [&] {
+         [] {
+             return Clock.TicsWidth == 45;
+         }},
+        {"typed size beyond the bounds",
+         [&] {
              d.seSize->findChild<QLineEdit*>()->clear();
              QTest::keyClicks(d.seSize->findChild<QLineEdit*>(), "4000");
          },
-         [] { return Clock.Size == 1000; }},
+         [] {
+             return Clock.Size == 1000;
+         }},
     };
     for (const Case& c : cases) {
         c.edit();
@@ -122,7 +150,8 @@ TEST_F(OptionsDialogTest, ColourButtonsOpenTheChooserAtTheirColour) {
     d.bbTicsColor->click();
     EXPECT_EQ(offered, QColor(1, 2, 3));
     EXPECT_EQ(Clock.TicsColor, Color::RGB(200, 10, 20));
-    EXPECT_EQ(d.bbTicsColor->icon().pixmap(28, 15).toImage().pixelColor(10, 7), QColor(200, 10, 20));
+    EXPECT_EQ(d.bbTicsColor->icon().pixmap(28, 15).toImage().pixelColor(10, 7),
+              QColor(200, 10, 20));
 
     answer.reset(); // cancelled
     d.bbSecColor->SetColor(Color::RGB(9, 9, 9));
@@ -183,4 +212,39 @@ TEST_F(OptionsDialogTest, OkSavesAndClosesEscOnlyCloses) {
     fDialog.bbClose->click();
     EXPECT_EQ(closing.count(), 1);
     EXPECT_TRUE(QFileInfo::exists(alarmsFile)) << "Close the clock saves through OK first";
+}
+
+TEST_F(OptionsDialogTest, SaveSkinAsWritesTheSkinAndMakesItTheOneInUse) {
+    load(DefaultClock());
+    QStringList told;
+    ErrorReport::SetPresenter([&](const QString& text, const QString&) { told << text; });
+    QString answer;
+    QString offered;
+    fDialog.AskSkinFileName = [&](const QString& file) {
+        offered = file;
+        return answer;
+    };
+    const QString before = fDialog.Skin().GetSettingFile();
+
+    // Cancelled: nothing is written, though the controls were applied first.
+    d.seSize->SetValue(222);
+    fDialog.sbSaveSettingsClick();
+    EXPECT_EQ(offered, before) << "the question starts from the skin in use";
+    EXPECT_EQ(fDialog.Skin().GetSettingFile(), before);
+
+    // The folder is gone: the failure is told and the skin in use stays.
+    answer = fRoot.path() + "/no/such/folder/Mine.clk";
+    fDialog.sbSaveSettingsClick();
+    EXPECT_EQ(told.size(), 1);
+    EXPECT_EQ(fDialog.Skin().GetSettingFile(), before);
+
+    answer = fRoot.path() + "/Mine.clk";
+    fDialog.sbSaveSettingsClick();
+    EXPECT_EQ(told.size(), 1);
+    EXPECT_EQ(fDialog.Skin().GetSettingFile(), answer);
+    EXPECT_EQ(fDialog.stActiveSkin->text(), "Mine");
+    Clock = DefaultClock();
+    fDialog.Skin().SetSettingFile(answer);
+    EXPECT_EQ(Clock.Size, 222) << "the saved skin reads back with the edit";
+    ErrorReport::SetPresenter({});
 }

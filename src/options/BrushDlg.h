@@ -1,0 +1,79 @@
+#pragma once
+
+#include "face/ClockScene.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class TSpinEdit;
+
+// The texture chooser: edits the clock's overlay brush live, so the clock shows every choice at
+// once; Cancel, Esc and the title-bar close put the brush and its transparency back.
+class TBrushDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TBrushDialog(ClockScene::Overlay& brush, QWidget* owner = nullptr);
+
+    // The colour chooser and the texture file question; tests answer them.
+    std::function<std::optional<QColor>(const QColor& initial)> ChooseColor;
+    std::function<QString()> GetPictureFileName;
+
+    // Selects list entry `index` as the program does: no click is raised.
+    void SelectEntry(int index);
+    void LStyleClick();
+    // `withSender` is false when the dialog reloads the texture file in force on opening.
+    void Button1Click(bool withSender);
+    void BColorClick();
+    void SpinEdit1Change();
+
+    QListWidget* LStyle;
+    QPushButton* BColor;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    QGroupBox* GroupBox2;
+    QPushButton* Button1;
+    QLabel* Image1;
+    QGroupBox* GroupBox1;
+    TSpinEdit* SpinEdit1;
+
+signals:
+    // The brush or its transparency changed: the clock repaints its overlay.
+    void brushChanged();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // Cancel, Esc and the title-bar close all end here.
+    void reject() override;
+
+private:
+    void FormShow();
+    void CheckImageButton();
+    void RedrawShape();
+    void edited();
+
+    ClockScene::Overlay& TheBrush;
+    // The brush and the globals that mirror it, as they were when the dialog was shown.
+    struct Backup {
+        ClockScene::Overlay brush;
+        qint32 texIndex = 0;
+        QString texFile;
+    };
+    std::optional<Backup> BackupBrush;
+    bool fClearState = false;
+    bool fSelecting = false;
+};
+
+// Runs the chooser over the clock's overlay brush; true when the user pressed OK. The skin's
+// texture colour takes the brush colour however the dialog was closed.
+bool EditOverlayBrush(QWidget* owner, ClockScene::Overlay& brush,
+                      const std::function<void()>& brushChanged);
+
+// Asks for a texture bitmap in the "Textures" folder; empty when the user cancels.
+QString GetPictureFileName(QWidget* owner);
