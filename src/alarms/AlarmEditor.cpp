@@ -1,30 +1,429 @@
 #include "AlarmEditor.h"
 
 #include "AlarmBell.h"
+#include "AlarmListText.h"
+#include "AlarmModePages.h"
 #include "AlarmSchedule.h"
+#include "AlarmShowGroup.h"
 #include "PresentationWindow.h"
+#include "app/DataLocations.h"
 #include "app/ErrorReport.h"
+#include "options/PictureFileDialog.h"
 
-#include <QDateTime>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <cstring>
 
 namespace {
-TDateTime CurrentTime() {
-    return DateTime::FromQDateTime(QDateTime::currentDateTime());
+enum Column { NameColumn, TypeColumn, TimeColumn, NextDateColumn };
+
+QToolButton* toolButton(const QString& caption, const QString& hint, const QIcon& icon) {
+    auto* button = new QToolButton;
+    button->setText(caption);
+    button->setToolTip(hint);
+    button->setIcon(icon);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setFixedSize(120, 23);
+    button->setAutoRaise(true);
+    // The toolbar never takes the focus, so a number being typed is read as it stands.
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+std::optional<QString> askFile(QWidget* owner, const QString& folder, const QString& filter) {
+    const QString chosen = QFileDialog::getOpenFileName(owner, QString(), folder, filter);
+    return chosen.isEmpty() ? std::nullopt : std::optional(chosen);
+}
+
+// The formats the presentation window can show, as one filter entry.
+QString pictureFilter() {
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    return QStringLiteral("Pictures (%1)").arg(patterns.join(u' '));
+}
+
+// A new alarm when nothing is selected to copy from: a working day alarm in every kind.
+TAlarm blankAlarm(TDateTime today) {
+    TAlarm a;
+    std::memset(&a, 0, sizeof a);
+    a.DeleteAfterPlaying = 1;
+    a.DailyEvery = 1;
+    a.DailyStartDate = today;
+    a.WeeklyEvery = 1;
+    a.WeeklyStartDate = today;
+    for (int k = 1; k <= 7; ++k)
+        a.WeeklyWeekdays.Set(k, k <= 5);
+    a.MonthlyDay = 1;
+    a.MonthlyThe1 = 1;
+    a.MonthlyThe2 = 1;
+    for (int k = 1; k <= 12; ++k)
+        a.MonthlyMonths.Set(k, true);
+    return a;
 }
 } // namespace
 
 TfrAlarm::TfrAlarm(QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+    , AskPicture([this](const QString& folder) -> std::optional<QString> {
+        PictureFileDialog dialog(this, folder, pictureFilter(), QString());
+        // A message typed in place of a file name makes a text alarm.
+        dialog.setFileMode(QFileDialog::AnyFile);
+        const QString chosen = dialog.Choose();
+        return chosen.isEmpty() ? std::nullopt : std::optional(chosen);
+    })
+    , AskSound([this](const QString& folder) {
+        return askFile(this, folder, QStringLiteral("WAV file (*.wav)"));
+    })
+    , AskDocument([this](const QString& folder) {
+        return askFile(this, folder, QStringLiteral("All files (*)"));
+    })
+    , Confirm([this](const QString& question) {
+        return QMessageBox::question(this, QStringLiteral("Confirm"), question,
+                                     QMessageBox::Yes | QMessageBox::No) != QMessageBox::No;
+    })
+    , tbNewAlarm(toolButton(QStringLiteral(" Create alarm "), QStringLiteral("Create new alarm"),
+                            style()->standardIcon(QStyle::SP_FileIcon)))
+    , tbDeleteAlarm(toolButton(QStringLiteral(" Delete alarm"),
+                               QStringLiteral("Delete selected alarm"),
+                               style()->standardIcon(QStyle::SP_TrashIcon)))
+    , tbEditSelected(toolButton(QStringLiteral(" Edit selected"),
+                                QStringLiteral("Edit selected alarm"),
+                                style()->standardIcon(QStyle::SP_FileDialogDetailedView)))
+    , lvAlarms(new QTreeWidget)
+    , pcAlarmMode(new AlarmModePages)
+    , gbAlarmFiles(new AlarmShowGroup) {
     setObjectName(QStringLiteral("frAlarm"));
+    tbEditSelected->setCheckable(true);
+
+    auto* toolBar = new QWidget;
+    toolBar->setObjectName(QStringLiteral("ToolBar1"));
+    toolBar->setFixedHeight(25);
+    toolBar->setAutoFillBackground(true);
+    QPalette grey = toolBar->palette();
+    grey.setColor(QPalette::Window, QColor(242, 242, 242));
+    toolBar->setPalette(grey);
+    auto* tools = new QHBoxLayout(toolBar);
+    tools->setContentsMargins(1, 1, 1, 1);
+    tools->setSpacing(0);
+    tools->addWidget(tbNewAlarm);
+    tools->addWidget(tbDeleteAlarm);
+    tools->addSpacing(8);
+    tools->addWidget(tbEditSelected);
+    tools->addStretch();
+
+    lvAlarms->setObjectName(QStringLiteral("lvAlarms"));
+    lvAlarms->setHeaderLabels({QStringLiteral(" Name"), QStringLiteral("Type"),
+                               QStringLiteral("Alarm time"), QStringLiteral("Next date to ring")});
+    lvAlarms->setRootIsDecorated(false);
+    lvAlarms->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvAlarms->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvAlarms->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvAlarms->setAllColumnsShowFocus(true);
+    QPalette ivory = lvAlarms->palette();
+    ivory.setColor(QPalette::Base, QColor(255, 255, 240));
+    lvAlarms->setPalette(ivory);
+    QHeaderView* header = lvAlarms->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(TypeColumn, QHeaderView::Fixed);
+    header->setSectionResizeMode(TimeColumn, QHeaderView::Fixed);
+    header->setSectionResizeMode(NextDateColumn, QHeaderView::ResizeToContents);
+    header->resizeSection(TypeColumn, 70);
+    header->resizeSection(TimeColumn, 85);
+    header->setMinimumSectionSize(60);
+
+    pcAlarmMode->setFixedHeight(144);
+    pcAlarmMode->setEnabled(false);
+    gbAlarmFiles->setFixedHeight(178);
+    gbAlarmFiles->setEnabled(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(toolBar);
+    layout->addWidget(lvAlarms, 1);
+    layout->addWidget(pcAlarmMode);
+    layout->addWidget(gbAlarmFiles);
+
+    fStore.RowCount = [this] {
+        return lvAlarms->topLevelItemCount();
+    };
+    fStore.RowChecked = [this](int row) {
+        return lvAlarms->topLevelItem(row)->checkState(NameColumn) == Qt::Checked;
+    };
+    fStore.RebuildList = [this] {
+        FillList();
+    };
+
+    connect(tbNewAlarm, &QToolButton::clicked, this, &TfrAlarm::tbNewAlarmClick);
+    connect(tbDeleteAlarm, &QToolButton::clicked, this, &TfrAlarm::tbDeleteAlarmClick);
+    connect(tbEditSelected, &QToolButton::clicked, this, &TfrAlarm::tbEditSelectedClick);
+    connect(lvAlarms, &QTreeWidget::itemSelectionChanged, this, &TfrAlarm::lvAlarmsSelectItem);
+    connect(lvAlarms, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
+        if (column == NameColumn)
+            lvAlarmsItemChecked(lvAlarms->indexOfTopLevelItem(item));
+    });
+    AlarmShowGroup& show = *gbAlarmFiles;
+    connect(show.bbVisualFile, &QPushButton::clicked, this, &TfrAlarm::bbVisualFileClick);
+    connect(show.bbSoundFile, &QPushButton::clicked, this, &TfrAlarm::bbSoundFileClick);
+    connect(show.bbDocFile, &QPushButton::clicked, this, &TfrAlarm::bbDocFileClick);
+    connect(show.btnAlarmTest, &QPushButton::clicked, this, &TfrAlarm::btnAlarmTestClick);
+    // Only what the user types: filling the field for a local document must not turn the
+    // alarm's location into a web address.
+    connect(show.eHTML, &QLineEdit::textEdited, this, &TfrAlarm::eHTMLChange);
+    connect(show.pcShow, &QTabWidget::currentChanged, this, [this] {
+        if (!fLoading)
+            pcShowChange();
+    });
+}
+
+TDateTime TfrAlarm::now() const {
+    return DateTime::FromQDateTime(Now());
 }
 
 void TfrAlarm::Init() {
     fStore.Open();
-    EditedAlarm = -1;
-    const TDateTime now = CurrentTime();
-    if (const QString missed = MissedAlarmMessage(now, Alarms, EditedAlarm); !missed.isEmpty())
+    InitVisual();
+    const TDateTime at = now();
+    if (const QString missed = MissedAlarmMessage(at, Alarms, EditedAlarm); !missed.isEmpty())
         ErrorReport::Inform(missed);
-    RemoveExpiredAlarms(now, Alarms, [this](int index) { DeleteAlarm(index); });
+    RemoveExpiredAlarms(at, Alarms, [this](int index) { DeleteAlarm(index); });
+    FillList();
+}
+
+void TfrAlarm::FillList() {
+    lvAlarms->clear();
+    for (int i = 0; i < int(Alarms.size()); ++i) {
+        EditedAlarm = i;
+        AddNewItem();
+        UpdateListItem(i);
+    }
+    EditedAlarm = -1;
+}
+
+void TfrAlarm::InitVisual() {
+    EditedAlarm = -1;
+    fLoading = true;
+    pcAlarmMode->SetNow(Now());
+    gbAlarmFiles->pcShow->setCurrentIndex(0);
+    fLoading = false;
+}
+
+void TfrAlarm::SetAMPM(bool Value) {
+    pcAlarmMode->SetAMPM(Value);
+    fAMPM = Value;
+    for (int i = 0; i < int(Alarms.size()); ++i)
+        UpdateListItem(i);
+}
+
+void TfrAlarm::SetAlarms() {
+    if (lvAlarms->topLevelItemCount() > 0 && lvAlarms->selectedItems().isEmpty())
+        lvAlarms->selectionModel()->setCurrentIndex(lvAlarms->model()->index(0, 0),
+                                                    QItemSelectionModel::NoUpdate);
+}
+
+void TfrAlarm::EndEdit() {
+    if (!tbEditSelected->isChecked())
+        return;
+    tbEditSelected->setChecked(false);
+    tbEditSelectedClick();
+}
+
+void TfrAlarm::AddNewItem() {
+    auto* item = new QTreeWidgetItem;
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(NameColumn, Qt::Unchecked);
+    lvAlarms->addTopLevelItem(item);
+}
+
+void TfrAlarm::UpdateListItem(int ItemIdx) {
+    if (ItemIdx < 0 || ItemIdx >= lvAlarms->topLevelItemCount() || ItemIdx >= int(Alarms.size()))
+        return;
+    QTreeWidgetItem* item = lvAlarms->topLevelItem(ItemIdx);
+    const TAlarm& alarm = Alarms[std::size_t(ItemIdx)];
+    item->setText(NameColumn, alarm.Name.text());
+    item->setCheckState(NameColumn, alarm.Enabled ? Qt::Checked : Qt::Unchecked);
+    item->setText(TypeColumn, AlarmListText::TypeText(alarm.AlarmMode));
+    item->setText(TimeColumn, AlarmListText::TimeText(alarm.AlarmTime, fAMPM));
+    item->setText(NextDateColumn,
+                  AlarmListText::NextDateText(NextDateForList(Alarms, ItemIdx, now())));
+}
+
+int TfrAlarm::selectedRow() const {
+    const QList<QTreeWidgetItem*> selected = lvAlarms->selectedItems();
+    return selected.isEmpty() ? -1 : lvAlarms->indexOfTopLevelItem(selected.first());
+}
+
+bool TfrAlarm::editable(int i) const {
+    return i >= 0 && i < int(Alarms.size()) && i < lvAlarms->topLevelItemCount();
+}
+
+void TfrAlarm::lvAlarmsSelectItem() {
+    const int row = selectedRow();
+    if (row >= 0 && !fEditorSelects && lvAlarms->topLevelItemCount() > 0)
+        CopyAlarm2Visual(row);
+}
+
+void TfrAlarm::lvAlarmsItemChecked(int row) {
+    if (lvAlarms->topLevelItemCount() != int(Alarms.size()) || EditedAlarm != -1 || row < 0)
+        return;
+    Alarms[std::size_t(row)].Enabled =
+        lvAlarms->topLevelItem(row)->checkState(NameColumn) == Qt::Checked;
+}
+
+void TfrAlarm::tbEditSelectedClick() {
+    if (lvAlarms->topLevelItemCount() == 0) {
+        tbEditSelected->setChecked(false);
+        return;
+    }
+    const bool down = tbEditSelected->isChecked();
+    pcAlarmMode->setEnabled(down);
+    gbAlarmFiles->setEnabled(down);
+    for (QWidget* w : std::initializer_list<QWidget*>{lvAlarms, tbNewAlarm, tbDeleteAlarm})
+        w->setEnabled(!down);
+    gbAlarmFiles->imgLock->setVisible(!down);
+    tbEditSelected->setText(down ? QStringLiteral(" End Editing")
+                                 : QStringLiteral(" Edit Selected"));
+    if (down) {
+        const int row = selectedRow();
+        if (row < 0)
+            return;
+        EditedAlarm = row;
+        CopyAlarm2Visual(EditedAlarm);
+    } else {
+        if (EditedAlarm == -1)
+            return;
+        fEditorSelects = true;
+        lvAlarms->setCurrentItem(lvAlarms->topLevelItem(EditedAlarm));
+        fEditorSelects = false;
+        CopyVisual2Alarm(EditedAlarm);
+        UpdateListItem(EditedAlarm);
+        EditedAlarm = -1;
+    }
+}
+
+void TfrAlarm::CopyAlarm2Visual(int i) {
+    if (!editable(i))
+        return;
+    const TAlarm& alarm = Alarms[std::size_t(i)];
+    fLoading = true;
+    lvAlarms->topLevelItem(i)->setCheckState(NameColumn,
+                                             alarm.Enabled ? Qt::Checked : Qt::Unchecked);
+    pcAlarmMode->FillFrom(alarm, Now().date());
+    gbAlarmFiles->FillFrom(alarm);
+    fLoading = false;
+}
+
+void TfrAlarm::CopyVisual2Alarm(int i) {
+    if (!editable(i))
+        return;
+    TAlarm& alarm = Alarms[std::size_t(i)];
+    alarm.LastDayRung = 0;
+    alarm.Enabled = lvAlarms->topLevelItem(i)->checkState(NameColumn) == Qt::Checked;
+    pcAlarmMode->CopyInto(alarm, Now());
+    gbAlarmFiles->CopyInto(alarm);
+}
+
+void TfrAlarm::tbNewAlarmClick() {
+    const TDateTime at = now();
+    const int row = selectedRow();
+    TAlarm alarm = editable(row) ? Alarms[std::size_t(row)] : blankAlarm(std::floor(at));
+    alarm.Name.setText(QStringLiteral("New Alarm"));
+    gbAlarmFiles->eName->setText(QStringLiteral("New Alarm"));
+    alarm.Enabled = 1;
+    alarm.SoundOn = gbAlarmFiles->chkSound->isChecked();
+    alarm.SoundLength = 0;
+    alarm.AudioPic = gbAlarmFiles->pcShow->currentIndex() == 0;
+    alarm.AlarmMode = 0;
+    alarm.AlarmTime = at;
+    alarm.OnceDate = at + 2.0;
+    alarm.WeeklyWeekdays.Length = 0;
+    alarm.MonthlyMonths.Length = 0;
+    alarm.VisualFile.setText(QString());
+    alarm.SoundFile.setText(QString());
+    alarm.DocFile.setText(QString());
+
+    AddNewItem();
+    lvAlarms->setCurrentItem(lvAlarms->topLevelItem(lvAlarms->topLevelItemCount() - 1));
+    Alarms.push_back(alarm);
+    tbEditSelected->setChecked(true);
+    tbEditSelectedClick();
+}
+
+void TfrAlarm::tbDeleteAlarmClick() {
+    const int row = selectedRow();
+    if (row < 0 || row >= int(Alarms.size())) {
+        ErrorReport::Inform(QStringLiteral("No alarm selected"));
+        return;
+    }
+    const QString name = Alarms[std::size_t(row)].Name.text();
+    if (Confirm(QStringLiteral("Delete \"%1\" alarm ?").arg(name)))
+        DeleteAlarm(row);
+}
+
+void TfrAlarm::bbVisualFileClick() {
+    if (!editable(EditedAlarm))
+        return;
+    const QString chosen = AskPicture(QueryPath(QStringLiteral("Pics"))).value_or(QString());
+    Alarms[std::size_t(EditedAlarm)].VisualFile.setText(chosen.left(180));
+    gbAlarmFiles->bbVisualFile->setText(FileNamePart(chosen.left(180)));
+}
+
+void TfrAlarm::bbSoundFileClick() {
+    if (!editable(EditedAlarm))
+        return;
+    const QString chosen = AskSound(QueryPath(QStringLiteral("Alarms"))).value_or(QString());
+    Alarms[std::size_t(EditedAlarm)].SoundFile.setText(chosen.left(180));
+    gbAlarmFiles->bbSoundFile->setText(FileNamePart(chosen.left(180)));
+}
+
+void TfrAlarm::bbDocFileClick() {
+    if (!editable(EditedAlarm))
+        return;
+    TAlarm& alarm = Alarms[std::size_t(EditedAlarm)];
+    const QFileInfo doc(alarm.DocFile.text());
+    const QString folder = doc.isFile() ? doc.absolutePath() : QDir::homePath() + QDir::separator();
+    const QString chosen = AskDocument(folder).value_or(QString()).left(180);
+    alarm.DocFile.setText(chosen);
+    gbAlarmFiles->bbDocFile->setText(chosen);
+    if (!chosen.isEmpty())
+        gbAlarmFiles->rbLocal->setChecked(true);
+}
+
+void TfrAlarm::eHTMLChange() {
+    if (!editable(EditedAlarm))
+        return;
+    Alarms[std::size_t(EditedAlarm)].DocFile.setText(
+        (QStringLiteral("http://") + gbAlarmFiles->eHTML->text()).left(180));
+    gbAlarmFiles->rbInet->setChecked(true);
+}
+
+void TfrAlarm::pcShowChange() {
+    const int row = selectedRow();
+    if (row >= 0 && row < int(Alarms.size()))
+        Alarms[std::size_t(row)].AudioPic = gbAlarmFiles->pcShow->currentIndex() == 0;
+}
+
+void TfrAlarm::btnAlarmTestClick() {
+    if (editable(EditedAlarm) && fShowPic)
+        fShowPic->Execute(Alarms[std::size_t(EditedAlarm)]);
 }
 
 int TfrAlarm::CheckAlarm(bool AtStart, TDateTime CTime, int AIdx) const {
@@ -43,5 +442,5 @@ void TfrAlarm::RingTheBell(int AlarmN) {
     hooks.Tell = [](const QString& message) {
         ErrorReport::Inform(message);
     };
-    ::RingTheBell(AlarmN, Alarms, CurrentTime(), hooks);
+    ::RingTheBell(AlarmN, Alarms, now(), hooks);
 }

@@ -3,22 +3,41 @@
 #include "AlarmRecord.h"
 #include "AlarmStore.h"
 
+#include <QDateTime>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
+class AlarmModePages;
+class AlarmShowGroup;
+class QToolButton;
+class QTreeWidget;
 class TfrmShowPic;
 
-// The alarm editor on the options dialog's alarms page. It owns loading, saving and ringing the
-// alarms; the list and the edit fields fill it in the same frame.
+// The alarm editor on the options dialog's alarms page: the list of alarms with their on/off
+// boxes, and below it the fields of the selected one, read-only until "Edit selected" is down.
+// It also owns loading, saving and ringing the alarms.
 class TfrAlarm : public QWidget {
     Q_OBJECT
 public:
     explicit TfrAlarm(QWidget* parent = nullptr);
 
-    // The window that presents ringing alarms.
+    // The window that presents ringing and tested alarms.
     void SetPresenter(TfrmShowPic* showPic) { fShowPic = showPic; }
 
-    // Loads the alarms, tells about one missed earlier today and drops expired once alarms.
+    // Loads the alarms, tells about one missed earlier today, drops expired once alarms and
+    // fills the list.
     void Init();
+    // Pickers at the current time, no alarm in editing.
+    void InitVisual();
+    // Times in the list and the pickers in the 12-hour (true) or 24-hour form.
+    void SetAMPM(bool Value);
+    // The alarms page came to the front.
+    void SetAlarms();
+    // Ends an edit in progress as releasing "Edit selected" would.
+    void EndEdit();
+
     void Save() { fStore.Save(); }
     void DeleteAlarm(int ItemIdx) { fStore.DeleteAlarm(ItemIdx); }
 
@@ -27,10 +46,51 @@ public:
     // Presents alarm AlarmN and books it as rung.
     void RingTheBell(int AlarmN);
 
+    // Handlers, public for tests.
+    void tbNewAlarmClick();
+    void tbDeleteAlarmClick();
+    void tbEditSelectedClick();
+    void bbVisualFileClick();
+    void bbSoundFileClick();
+    void bbDocFileClick();
+    void btnAlarmTestClick();
+
     // The index of the alarm open for editing, or -1.
     int EditedAlarm = -1;
 
+    // The questions the editor asks; tests answer them. A chooser gives nothing when cancelled.
+    std::function<std::optional<QString>(const QString& folder)> AskPicture;
+    std::function<std::optional<QString>(const QString& folder)> AskSound;
+    std::function<std::optional<QString>(const QString& folder)> AskDocument;
+    std::function<bool(const QString& question)> Confirm;
+    std::function<QDateTime()> Now = [] {
+        return QDateTime::currentDateTime();
+    };
+
+    QToolButton* tbNewAlarm;
+    QToolButton* tbDeleteAlarm;
+    QToolButton* tbEditSelected;
+    QTreeWidget* lvAlarms;
+    AlarmModePages* pcAlarmMode;
+    AlarmShowGroup* gbAlarmFiles;
+
 private:
+    void FillList();
+    void AddNewItem();
+    void UpdateListItem(int ItemIdx);
+    void CopyAlarm2Visual(int i);
+    void CopyVisual2Alarm(int i);
+    void lvAlarmsSelectItem();
+    void lvAlarmsItemChecked(int row);
+    void eHTMLChange();
+    void pcShowChange();
+    int selectedRow() const;
+    bool editable(int i) const;
+    TDateTime now() const;
+
     AlarmStore fStore;
     TfrmShowPic* fShowPic = nullptr;
+    bool fAMPM = false;
+    bool fEditorSelects = false; // the list's marker: the editor itself moves the selection
+    bool fLoading = false;       // fields being filled by the program
 };

@@ -50,6 +50,7 @@ int RunClock(int& argc, char** argv) {
     // the data folder; the first tick then applies it.
     frmOptions.Skin().SetSettingFile(QString());
     frmOptions.Clock2Visual();
+    frmOptions.rgDigFormatClick();
     frmZizAza.show();
     return app.exec();
 }

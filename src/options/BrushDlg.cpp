@@ -225,10 +225,10 @@ void TBrushDialog::CheckImageButton() {
     if (fClearState) {
         Button1->setText(ClearCaption);
         // Patterns are a few pixels: keep them crisp when enlarged.
-        Image1->setPixmap(QPixmap::fromImage(picture.scaled(
-            Image1->size(), Qt::KeepAspectRatio,
-            picture.width() <= PatternBrush::Side ? Qt::FastTransformation
-                                                  : Qt::SmoothTransformation)));
+        Image1->setPixmap(QPixmap::fromImage(picture.scaled(Image1->size(), Qt::KeepAspectRatio,
+                                                            picture.width() <= PatternBrush::Side
+                                                                ? Qt::FastTransformation
+                                                                : Qt::SmoothTransformation)));
     } else {
         Button1->setText(BrowseCaption);
         Image1->clear();

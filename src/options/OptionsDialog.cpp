@@ -11,6 +11,7 @@
 #include "face/TextureOverlay.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -31,6 +32,8 @@
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 const char* const HomePage = "https://www.qt.io/";
@@ -159,6 +162,11 @@ TfrmOptions::TfrmOptions(QWidget* parent)
     connect(d.rgShape, &QButtonGroup::idClicked, this, [this] { OKBtnClick(fDesign->rgShape); });
     connect(d.chkRandomSkin, &QCheckBox::toggled, d.cbRandomSkinGallery, &QWidget::setEnabled);
     connect(bbDone, &QPushButton::clicked, this, [this] { OKBtnClick(bbDone); });
+    connect(d.rgDigFormat, &QButtonGroup::idClicked, this, &TfrmOptions::rgDigFormatClick);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        if (!fSelectingPage)
+            PageControl1Change(index);
+    });
     connect(bbClose, &QPushButton::clicked, this, &TfrmOptions::bbCloseClick);
     connect(d.bbPattern, &QPushButton::clicked, this, &TfrmOptions::bbPatternClick);
     connect(d.sbSaveSettings, &QPushButton::clicked, this, &TfrmOptions::sbSaveSettingsClick);
@@ -181,7 +189,9 @@ void TfrmOptions::FormCreate() {
 }
 
 void TfrmOptions::ShowPage(int index) {
+    fSelectingPage = true;
     PageControl1->setCurrentIndex(index);
+    fSelectingPage = false;
 }
 
 int TfrmOptions::Page() const {
@@ -219,6 +229,16 @@ void TfrmOptions::FormActivate(bool withSender) {
     if (withSender)
         Clock2Visual();
     fSkin.Locked = false;
+    frAlarm->InitVisual();
+}
+
+void TfrmOptions::PageControl1Change(int index) {
+    if (index == 2)
+        frAlarm->SetAlarms();
+}
+
+void TfrmOptions::rgDigFormatClick() {
+    frAlarm->SetAMPM(fDesign->rgDigFormat->checkedId() == 0);
 }
 
 void TfrmOptions::bbHourStCClick(QObject* sender) {
@@ -234,6 +254,7 @@ void TfrmOptions::bbHourStCClick(QObject* sender) {
 
 void TfrmOptions::OKBtnClick(QObject* sender) {
     Visual2Clock();
+    frAlarm->EndEdit();
     if (sender == bbDone) {
         SaveAll();
         accept();
@@ -246,9 +267,20 @@ void TfrmOptions::bbCloseClick() {
 }
 
 void TfrmOptions::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate(true);
+    // Coming back from one of its own choosers or message boxes is no new activation: it would
+    // drop the alarm edit in progress.
+    if (event->type() == QEvent::ActivationChange) {
+        if (!isActiveWindow())
+            fLostToOwnWindow = QApplication::activeWindow() != nullptr;
+        else if (!std::exchange(fLostToOwnWindow, false))
+            FormActivate(true);
+    }
     QDialog::changeEvent(event);
+}
+
+void TfrmOptions::showEvent(QShowEvent* event) {
+    fLostToOwnWindow = false;
+    QDialog::showEvent(event);
 }
 
 void TfrmOptions::bbPatternClick() {

@@ -40,6 +40,10 @@ public:
     void bbHourStCClick(QObject* sender);
     void OKBtnClick(QObject* sender);
     void bbCloseClick();
+    // The user brought page `index` to the front.
+    void PageControl1Change(int index);
+    // The alarm editor shows times in the digital format chosen.
+    void rgDigFormatClick();
     // The texture chooser over the clock's overlay; OK writes its choice into the skin.
     void bbPatternClick();
     // "Save skin as...".
@@ -67,6 +71,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void FormCreate();
@@ -77,4 +82,6 @@ private:
     SkinDesignPage* fDesign;
     TfrAlarm* frAlarm;
     ClockScene::Overlay* fOverlay = nullptr;
+    bool fSelectingPage = false;
+    bool fLostToOwnWindow = false;
 };

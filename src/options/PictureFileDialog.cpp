@@ -8,8 +8,8 @@ namespace {
 constexpr QSize PreviewSize(160, 160);
 } // namespace
 
-PictureFileDialog::PictureFileDialog(QWidget* owner, const QString& folder,
-                                     const QString& filter, const QString& defaultSuffix)
+PictureFileDialog::PictureFileDialog(QWidget* owner, const QString& folder, const QString& filter,
+                                     const QString& defaultSuffix)
     : QFileDialog(owner, QString(), folder, filter)
     , fPreview(new QLabel) {
     // The preview pane lives inside the dialog, which only the widget-based dialog allows.

@@ -1,4 +1,5 @@
 #include "app/ClockWindow.h"
+#include "alarms/AlarmEditor.h"
 #include "alarms/AlarmRecord.h"
 #include "app/ErrorReport.h"
 #include "options/OptionsDialog.h"
@@ -51,7 +52,9 @@ TEST(ClockWindow, CloseSavesTheAlarmsAndStaysWhenTheSaveFails) {
     TfrmZizAza window;
     TfrmOptions options;
     window.SetPeers(nullptr, &options);
-    Alarms.resize(1);
+    options.Alarm().tbNewAlarmClick();
+    options.Alarm().EndEdit();
+    ASSERT_EQ(Alarms.size(), 1u);
     window.show();
     EXPECT_FALSE(window.close());
     EXPECT_TRUE(window.isVisible());

@@ -51,7 +51,9 @@ TEST(Options, TheDialogShapesTheClockLiveAndItsChooserTexturesIt) {
     // Out of the way of the dialog, which opens in the middle of the screen.
     Desktop::run("xdotool", {"windowmove", clock, "0", "0"});
     ASSERT_TRUE(Desktop::waitUntil([&] { return Desktop::geometry(clock).topLeft() == QPoint(); }));
-    const auto corner = [&] { return Desktop::grab(clock).pixel(20, 20); };
+    const auto corner = [&] {
+        return Desktop::grab(clock).pixel(20, 20);
+    };
     ASSERT_TRUE(Desktop::waitUntil([&] { return corner() != desk; }))
         << "a square clock fills its corners";
 

@@ -52,8 +52,12 @@ protected:
                     other->close();
                 return;
             }
-            chooser->ChooseColor = [](const QColor&) { return QColor(0, 128, 0); };
-            chooser->GetPictureFileName = [this] { return fPicture; };
+            chooser->ChooseColor = [](const QColor&) {
+                return QColor(0, 128, 0);
+            };
+            chooser->GetPictureFileName = [this] {
+                return fPicture;
+            };
             drive(*chooser);
             ran = true;
         });
@@ -104,8 +108,8 @@ TEST_F(TextureChooserTest, OpensOnTheFillInForce) {
 
 TEST_F(TextureChooserTest, OkStoresTheChoice) {
     // A bitmap path longer than the skin field holds.
-    const QString longPicture = writeBitmap(fRoot.path() + "/" + QString(70, 'd') + "/" +
-                                            QString(60, 'e') + "/wood.bmp");
+    const QString longPicture =
+        writeBitmap(fRoot.path() + "/" + QString(70, 'd') + "/" + QString(60, 'e') + "/wood.bmp");
     ASSERT_GT(longPicture.size(), 120);
     struct Case {
         const char* what;
@@ -118,8 +122,11 @@ TEST_F(TextureChooserTest, OkStoresTheChoice) {
         {"none", "4", {"None"}, "1", false},
         {"a bitmap, cut to the field", "4", {"image"}, longPicture.left(120), true},
         {"a pattern after a bitmap", "4", {"image", "Fill 10%"}, "12", true},
-        {"clearing a pattern falls back to the fill style", "2",
-         {"Cross", "Diag. small", "image"}, "6", true},
+        {"clearing a pattern falls back to the fill style",
+         "2",
+         {"Cross", "Diag. small", "image"},
+         "6",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

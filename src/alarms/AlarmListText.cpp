@@ -1,0 +1,51 @@
+#include "AlarmListText.h"
+
+#include "AlarmSchedule.h"
+
+#include <QLocale>
+
+namespace AlarmListText {
+
+QString TypeText(qint32 mode) {
+    switch (mode) {
+    case 0:
+        return QStringLiteral("Once");
+    case 1:
+        return QStringLiteral("Daily");
+    case 2:
+        return QStringLiteral("Weekly");
+    case 3:
+        return QStringLiteral("Monthly");
+    default:
+        return {};
+    }
+}
+
+QString TimeText(TDateTime time, bool ampm) {
+    const QTime t = DateTime::ToQTime(time);
+    const QString minutes = QStringLiteral("%1").arg(t.minute(), 2, 10, QLatin1Char('0'));
+    if (!ampm)
+        return QStringLiteral("%1: %2").arg(t.hour()).arg(minutes);
+    const int hour = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
+    return QStringLiteral("%1: %2 %3")
+        .arg(hour)
+        .arg(minutes, t.hour() < 12 ? QStringLiteral("am") : QStringLiteral("pm"));
+}
+
+QString NextDateText(TDateTime day) {
+    if (day == 0)
+        return QStringLiteral("<Expired>");
+    return QLocale().toString(DateTime::ToQDate(day), QStringLiteral("d MMM yyyy"));
+}
+
+} // namespace AlarmListText
+
+TDateTime NextDateForList(std::vector<TAlarm>& alarms, int index, TDateTime now) {
+    TAlarm& alarm = alarms[std::size_t(index)];
+    TDateTime next = NextDateRing(alarm, now);
+    if (next == 0 && alarm.AlarmMode > 0) {
+        alarm.LastDayRung = 0;
+        next = NextDateRing(alarm, now);
+    }
+    return next;
+}
