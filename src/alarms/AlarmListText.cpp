@@ -1,6 +1,7 @@
 #include "AlarmListText.h"
 
 #include "AlarmSchedule.h"
+#include "face/TimeFormat.h"
 
 #include <QLocale>
 
@@ -22,14 +23,8 @@ QString TypeText(qint32 mode) {
 }
 
 QString TimeText(TDateTime time, bool ampm) {
-    const QTime t = DateTime::ToQTime(time);
-    const QString minutes = QStringLiteral("%1").arg(t.minute(), 2, 10, QLatin1Char('0'));
-    if (!ampm)
-        return QStringLiteral("%1: %2").arg(t.hour()).arg(minutes);
-    const int hour = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
-    return QStringLiteral("%1: %2 %3")
-        .arg(hour)
-        .arg(minutes, t.hour() < 12 ? QStringLiteral("am") : QStringLiteral("pm"));
+    return FormatTime(ampm ? QStringLiteral("h: nn am/pm") : QStringLiteral("h: nn"),
+                      DateTime::ToQTime(time), u':');
 }
 
 QString NextDateText(TDateTime day) {

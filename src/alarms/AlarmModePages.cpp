@@ -98,7 +98,7 @@ AlarmModePages::AlarmModePages(QWidget* parent)
     , cbMonthlyTheN(new QComboBox)
     , cbMonthlyTheDay(new QComboBox) {
     setObjectName(QStringLiteral("pcAlarmMode"));
-    const QStringList days = {"Monday", "Tuesday", "Wednesday", "Thursday",
+    const QStringList days = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                               "Friday", "Saturday", "Sunday"};
     for (std::size_t k = 0; k < WeekDays.size(); ++k)
         WeekDays[k] = box(days[qsizetype(k)], k < 5);
@@ -178,18 +178,17 @@ QWidget* AlarmModePages::monthlyPage() {
     layout->addWidget(TimePickerMonthly, 0, 0, 1, 6, Qt::AlignLeft);
     for (std::size_t k = 0; k < Months.size(); ++k)
         layout->addWidget(Months[k], 1 + int(k / 6), int(k % 6));
-    layout->addLayout(row({rbMonthlyDay, seMonthlyDay, rbMonthyThe, cbMonthlyTheN,
-                           cbMonthlyTheDay}),
-                      3, 0, 1, 6);
+    layout->addLayout(
+        row({rbMonthlyDay, seMonthlyDay, rbMonthyThe, cbMonthlyTheN, cbMonthlyTheDay}), 3, 0, 1, 6);
     layout->setRowStretch(4, 1);
     return page;
 }
 
 void AlarmModePages::SetNow(const QDateTime& now) {
-    for (QDateTimeEdit* picker : {TimePickerOnce, TimePickerDaily, TimePickerWeekly,
-                                  TimePickerMonthly, static_cast<QDateTimeEdit*>(DatePickerOnce),
-                                  static_cast<QDateTimeEdit*>(DatePickerDaily),
-                                  static_cast<QDateTimeEdit*>(DatePickerWeekly)})
+    for (QDateTimeEdit* picker :
+         {TimePickerOnce, TimePickerDaily, TimePickerWeekly, TimePickerMonthly,
+          static_cast<QDateTimeEdit*>(DatePickerOnce), static_cast<QDateTimeEdit*>(DatePickerDaily),
+          static_cast<QDateTimeEdit*>(DatePickerWeekly)})
         picker->setDateTime(now);
     const QLocale locale;
     const QDate today = now.date();
@@ -217,7 +216,7 @@ void AlarmModePages::FillFrom(const TAlarm& a, QDate today) {
     case 0: {
         TimePickerOnce->setDateTime(withTime(TimePickerOnce->dateTime(), a.AlarmTime));
         const QDate day = DateTime::ToQDate(a.OnceDate);
-        (day == today                ? rbOnceToday
+        (day == today              ? rbOnceToday
          : day == today.addDays(1) ? rbOnceTomorrow
                                    : rbOnceOther)
             ->setChecked(true);

@@ -65,8 +65,8 @@ AlarmShowGroup::AlarmShowGroup(QWidget* parent)
     btnAlarmTest->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
     imgLock->setPixmap(padlock());
     chkSound->setChecked(true);
-    cbStaysOn->addItems({"Sound length", "1 min", "3 min", "5 min", "10 min", "30 min", "60 min",
-                         "Forever"});
+    cbStaysOn->addItems(
+        {"Sound length", "1 min", "3 min", "5 min", "10 min", "30 min", "60 min", "Forever"});
     cbStaysOn->setToolTip(QStringLiteral("How long the sound will last"));
     rbInet->setChecked(true);
 

@@ -1,12 +1,12 @@
 #include "AlarmsCommand.h"
 
 #include "ToolOptions.h"
+#include "alarms/AlarmListText.h"
 #include "alarms/AlarmSchedule.h"
 #include "alarms/AlarmStore.h"
 #include "app/DataLocations.h"
 #include "common/BrevalonError.h"
 #include "common/IoError.h"
-#include "face/TimeFormat.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -27,11 +27,6 @@ const char* const Help =
     "  --json        one JSON object instead: the moment, the alarm due then (\"due\"), the\n"
     "                alarm missed earlier that day (\"missed\"), and every alarm, with whether\n"
     "                its date rule matches that day and its next date to ring\n";
-
-QString typeName(qint32 mode) {
-    static const char* const names[] = {"Once", "Daily", "Weekly", "Monthly"};
-    return mode >= 0 && mode <= 3 ? QString::fromLatin1(names[mode]) : QString();
-}
 
 struct Options {
     QString file;
@@ -79,7 +74,7 @@ std::vector<TAlarm> load(const QString& path) {
 }
 
 QString timeOf(const TAlarm& a) {
-    return FormatTime(QStringLiteral("h: nn"), DateTime::ToQTime(a.AlarmTime), u':');
+    return AlarmListText::TimeText(a.AlarmTime, false);
 }
 } // namespace
 
@@ -96,7 +91,7 @@ int RunAlarmsCommand(const QStringList& args) {
                 list.append(QJsonObject{
                     {"index", int(i)},
                     {"name", a.Name.text()},
-                    {"type", typeName(a.AlarmMode)},
+                    {"type", AlarmListText::TypeText(a.AlarmMode)},
                     {"enabled", a.Enabled != 0},
                     {"time", timeOf(a)},
                     {"matches", MatchDates(o.at, a)},
@@ -117,8 +112,8 @@ int RunAlarmsCommand(const QStringList& args) {
         for (std::size_t i = 0; i < alarms.size(); ++i) {
             const TAlarm& a = alarms[i];
             const TDateTime next = NextDateRing(a, o.at);
-            out << i << '\t' << a.Name.text() << '\t' << typeName(a.AlarmMode) << '\t'
-                << (a.Enabled ? "enabled" : "disabled") << '\t' << timeOf(a) << '\t'
+            out << i << '\t' << a.Name.text() << '\t' << AlarmListText::TypeText(a.AlarmMode)
+                << '\t' << (a.Enabled ? "enabled" : "disabled") << '\t' << timeOf(a) << '\t'
                 << (next == 0
                         ? QStringLiteral("<Expired>")
                         : locale.toString(DateTime::ToQDate(next), QStringLiteral("d MMM yyyy")))

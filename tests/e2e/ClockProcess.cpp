@@ -55,6 +55,8 @@ std::optional<std::pair<quint32, qint32>> PortableCopy::instanceRecord() const {
 
 ClockProcess::ClockProcess(const PortableCopy& copy, const QStringList& args,
                            const QProcessEnvironment& extra) {
+    // Every run starts with the pointer in the same resting place, whatever the last one did.
+    Desktop::run("xdotool", {"mousemove", "1", "1"});
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(extra);
     env.insert("HOME", fHome.path());
@@ -70,8 +72,11 @@ ClockProcess::ClockProcess(const PortableCopy& copy, const QStringList& args,
 
 ClockProcess::~ClockProcess() {
     if (running()) {
-        fProcess.kill();
-        fProcess.waitForFinished();
+        fProcess.terminate();
+        if (!fProcess.waitForFinished(5000)) {
+            fProcess.kill();
+            fProcess.waitForFinished();
+        }
     }
 }
 
@@ -143,6 +148,52 @@ QImage grab(const QString& window) {
     return QGuiApplication::primaryScreen()
         ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
         .toImage();
+}
+
+QString newWindow(qint64 pid, const QStringList& known, QSize atLeast, int timeoutMs) {
+    const auto candidate = [&] {
+        for (const QString& w : windowsOf(pid)) {
+            const QSize size = geometry(w).size();
+            if (!known.contains(w) && isViewable(w) && size.width() >= atLeast.width() &&
+                size.height() >= atLeast.height())
+                return w;
+        }
+        return QString();
+    };
+    // A window may be replaced right after it is first mapped: take one that stays.
+    QString found;
+    waitUntil(
+        [&] {
+            found = candidate();
+            if (found.isEmpty())
+                return false;
+            QThread::msleep(300);
+            return candidate() == found;
+        },
+        timeoutMs);
+    return found;
+}
+
+void press(const QString& window, const QString& key) {
+    // Sent to the window itself: the X focus may lie elsewhere, and taking it by force leaves
+    // the window manager confused for the programs that come after.
+    run("xdotool", {"key", "--window", window, key});
+}
+
+bool pressUntil(const QString& window, const QString& key, const std::function<bool()>& done) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        press(window, key);
+        if (waitUntil(done, 4000))
+            return true;
+    }
+    return false;
+}
+
+void click(const QString& window, QPoint at) {
+    run("xdotool", {"mousemove", "--window", window, QString::number(at.x()),
+                    QString::number(at.y()), "click", "1"});
+    // The program handles the click on its own time.
+    QThread::msleep(300);
 }
 
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {

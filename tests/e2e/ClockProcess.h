@@ -54,6 +54,16 @@ bool isViewable(const QString& window);
 QRect geometry(const QString& window);
 QString property(const QString& window, const QString& name);
 QImage grab(const QString& window);
+// A viewable window of `pid` not in `known` and at least `atLeast` big, once one is mapped;
+// empty when none came within `timeoutMs`.
+QString newWindow(qint64 pid, const QStringList& known, QSize atLeast, int timeoutMs = 20000);
+// Presses `key` in `window`.
+void press(const QString& window, const QString& key);
+// Presses `key` until `done` holds, a few times at most: a key injected into the virtual desktop
+// is now and then lost on its way. False when it never took effect.
+bool pressUntil(const QString& window, const QString& key, const std::function<bool()>& done);
+// A left click at `at` in `window`'s own coordinates.
+void click(const QString& window, QPoint at);
 // Polls `condition` until it holds or the time is up; the desktop tells no one when it changed.
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 20000);
 // Saves a screenshot where a person can look at it after the run.

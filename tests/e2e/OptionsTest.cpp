@@ -10,26 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-// A window of `process` other than those in `known`, once one of that size is mapped.
-QString newWindow(const ClockProcess& process, const QStringList& known, QSize atLeast) {
-    QString found;
-    Desktop::waitUntil([&] {
-        for (const QString& w : Desktop::windowsOf(process.pid())) {
-            const QSize size = Desktop::geometry(w).size();
-            if (!known.contains(w) && Desktop::isViewable(w) && size.width() >= atLeast.width() &&
-                size.height() >= atLeast.height())
-                found = w;
-        }
-        return !found.isEmpty();
-    });
-    return found;
-}
-
-void click(const QString& window, QPoint at) {
-    Desktop::run("xdotool", {"mousemove", "--window", window, QString::number(at.x()),
-                             QString::number(at.y()), "click", "1"});
-}
-
 QRgb background() {
     return QGuiApplication::primaryScreen()->grabWindow(0, 5, 5, 1, 1).toImage().pixel(0, 0);
 }
@@ -57,40 +37,45 @@ TEST(Options, TheDialogShapesTheClockLiveAndItsChooserTexturesIt) {
     ASSERT_TRUE(Desktop::waitUntil([&] { return corner() != desk; }))
         << "a square clock fills its corners";
 
-    Desktop::run("xdotool", {"key", "--window", clock, "o"});
-    const QString dialog = newWindow(process, {clock}, {380, 479});
+    QString dialog;
+    Desktop::pressUntil(clock, "o", [&] {
+        dialog = Desktop::newWindow(process.pid(), {clock}, {380, 479}, 0);
+        return !dialog.isEmpty();
+    });
     ASSERT_FALSE(dialog.isEmpty()) << "O opened no options dialog";
     EXPECT_EQ(Desktop::geometry(dialog).size(), QSize(394, 657));
     Desktop::keep(Desktop::grab(dialog), "options-skin-design");
 
     // "Circular", the first choice of the first row.
-    click(dialog, {20, 64});
+    Desktop::click(dialog, {20, 64});
     EXPECT_TRUE(Desktop::waitUntil([&] { return corner() == desk; }))
         << "the clock kept its square outline";
     Desktop::keep(Desktop::grab(clock), "options-made-it-circular");
 
     // " Texture", at the right end of the second row.
     const QImage before = Desktop::grab(clock);
-    click(dialog, {Desktop::geometry(dialog).width() - 60, 119});
-    const QString chooser = newWindow(process, {clock, dialog}, {362, 164});
+    Desktop::click(dialog, {Desktop::geometry(dialog).width() - 60, 119});
+    const QString chooser = Desktop::newWindow(process.pid(), {clock, dialog}, {362, 164});
     ASSERT_FALSE(chooser.isEmpty()) << "no texture chooser";
     EXPECT_EQ(Desktop::geometry(chooser).size(), QSize(362, 164));
     // "Cross", the seventh row of the fill list (16 pixels each, from y = 4).
-    click(chooser, {60, 4 + 2 + 6 * 16 + 8});
+    Desktop::click(chooser, {60, 4 + 2 + 6 * 16 + 8});
     EXPECT_TRUE(Desktop::waitUntil([&] { return Desktop::grab(clock) != before; }))
         << "the chosen fill did not show on the clock";
     Desktop::keep(Desktop::grab(chooser), "texture-chooser");
     Desktop::keep(Desktop::grab(clock), "options-cross-texture");
-    click(chooser, {302, 17}); // OK
+    Desktop::click(chooser, {302, 17}); // OK
     EXPECT_TRUE(Desktop::waitUntil([&] { return !Desktop::isViewable(chooser); }));
 
     // The other pages, in turn.
     for (const char* page : {"options-galleries", "options-alarms", "options-help"}) {
-        Desktop::run("xdotool", {"key", "--window", dialog, "ctrl+Tab"});
+        Desktop::press(dialog, "ctrl+Tab");
         QThread::msleep(300);
         Desktop::keep(Desktop::grab(dialog), page);
     }
-    Desktop::run("xdotool", {"key", "--window", dialog, "Escape"});
+    // The title-bar close, like Esc, only closes. (A synthetic Esc that closes a window leaves the
+    // virtual desktop refusing focus and grabs to every program after it.)
+    Desktop::run("wmctrl", {"-i", "-c", dialog});
     EXPECT_TRUE(Desktop::waitUntil([&] { return !Desktop::isViewable(dialog); }));
-    EXPECT_EQ(corner(), desk) << "Esc keeps the edits in force";
+    EXPECT_EQ(corner(), desk) << "closing keeps the edits in force";
 }

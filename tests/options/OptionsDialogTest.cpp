@@ -1,4 +1,5 @@
 #include "options/OptionsDialog.h"
+#include "alarms/AlarmEditor.h"
 #include "alarms/AlarmRecord.h"
 #include "app/ErrorReport.h"
 #include "face/ClockRecord.h"
@@ -12,6 +13,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -247,4 +250,18 @@ TEST_F(OptionsDialogTest, SaveSkinAsWritesTheSkinAndMakesItTheOneInUse) {
     fDialog.Skin().SetSettingFile(answer);
     EXPECT_EQ(Clock.Size, 222) << "the saved skin reads back with the edit";
     ErrorReport::SetPresenter({});
+}
+
+TEST_F(OptionsDialogTest, TheShapeSelectorEndsAnAlarmEdit) {
+    load(DefaultClock());
+    TfrAlarm& alarms = fDialog.Alarm();
+    fDialog.show();
+    alarms.tbNewAlarmClick();
+    ASSERT_EQ(alarms.EditedAlarm, 0);
+    d.rgShape->button(1)->click();
+    EXPECT_FALSE(alarms.tbEditSelected->isChecked());
+    EXPECT_EQ(alarms.EditedAlarm, -1);
+    EXPECT_EQ(Alarms[0].Name.text(), "New Alarm");
+    EXPECT_TRUE(fDialog.isVisible());
+    EXPECT_FALSE(QFileInfo::exists(fRoot.path() + "/Brevalon Clock/Alarms.cfg"));
 }

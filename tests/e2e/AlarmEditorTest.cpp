@@ -1,0 +1,89 @@
+#include "ClockProcess.h"
+
+#include "face/ClockRecord.h"
+
+#include "support/ToolRunner.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+QJsonArray alarmsIn(const QString& file) {
+    const ToolRun run = RunTool({"alarms", "--file", file, "--json"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    return QJsonDocument::fromJson(run.out.toUtf8()).object().value("alarms").toArray();
+}
+} // namespace
+
+TEST(AlarmEditor, AnAlarmMadeInTheDialogIsSavedOnOkAndAtExit) {
+    PortableCopy copy;
+    const QString file = copy.folder() + "/Alarms.cfg";
+    // An empty alarms file beside the program: the clock keeps its alarms there.
+    QFile empty(file);
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    empty.close();
+    copy.setStartSkin(DefaultClock());
+    ClockProcess process(copy);
+    const QString clock = process.waitForWindow();
+    ASSERT_FALSE(clock.isEmpty()) << process.output().toStdString();
+    QString dialog;
+    Desktop::pressUntil(clock, "o", [&] {
+        dialog = Desktop::newWindow(process.pid(), {clock}, {380, 479}, 0);
+        return !dialog.isEmpty();
+    });
+    ASSERT_FALSE(dialog.isEmpty()) << "O opened no options dialog";
+    for (int i = 0; i < 2; ++i)
+        Desktop::press(dialog, "ctrl+Tab");
+    QThread::msleep(300);
+
+    Desktop::click(dialog, {60, 38}); // " Create alarm "
+    Desktop::keep(Desktop::grab(dialog), "alarms-editing-once");
+    // The schedule pages' tabs, then the daily one for the alarm.
+    for (const auto& [x, name] : {std::pair{202, "monthly"}, {137, "weekly"}, {80, "daily"}}) {
+        Desktop::click(dialog, {x, 285});
+        Desktop::keep(Desktop::grab(dialog), QString("alarms-editing-%1").arg(name));
+    }
+    Desktop::click(dialog, {170, 452}); // the name
+    Desktop::press(dialog, "End");
+    for (int i = 0; i < 9; ++i)
+        Desktop::press(dialog, "BackSpace");
+    Desktop::run("xdotool", {"type", "--window", dialog, "Standup"});
+    Desktop::click(dialog, {342, 620}); // OK
+    ASSERT_TRUE(Desktop::waitUntil([&] { return !Desktop::isViewable(dialog); }));
+
+    QJsonArray alarms = alarmsIn(file);
+    ASSERT_EQ(alarms.size(), 1) << "OK wrote no alarm";
+    EXPECT_EQ(alarms[0].toObject().value("name").toString(), "Standup");
+    EXPECT_EQ(alarms[0].toObject().value("type").toString(), "Daily");
+
+    // Browsing: the list shows it.
+    QString again;
+    Desktop::pressUntil(clock, "o", [&] {
+        again = Desktop::newWindow(process.pid(), {clock}, {380, 479}, 0);
+        return !again.isEmpty();
+    });
+    ASSERT_FALSE(again.isEmpty()) << "the dialog did not open again";
+    QThread::msleep(300);
+    Desktop::keep(Desktop::grab(again), "alarms-browsing");
+    Desktop::run("wmctrl", {"-i", "-c", again});
+    ASSERT_TRUE(Desktop::waitUntil([&] { return !Desktop::isViewable(again); }));
+
+    // The closing clock writes them again.
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    empty.close();
+    // Like a key, the window manager's close request is now and then lost: ask again.
+    bool exited = false;
+    for (int attempt = 0; attempt < 3 && !exited; ++attempt) {
+        Desktop::run("wmctrl", {"-i", "-c", clock});
+        exited = process.waitForExit(10000).has_value();
+    }
+    ASSERT_TRUE(exited);
+    alarms = alarmsIn(file);
+    ASSERT_EQ(alarms.size(), 1);
+    EXPECT_EQ(alarms[0].toObject().value("name").toString(), "Standup");
+}
