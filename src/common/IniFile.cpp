@@ -1,0 +1,132 @@
+#include "IniFile.h"
+
+#include "AtomicFile.h"
+#include "BrevalonError.h"
+#include "IntParse.h"
+
+#include <QFile>
+
+namespace {
+bool isHeader(const QString& line) {
+    const QString t = line.trimmed();
+    return t.startsWith(u'[') && t.contains(u']');
+}
+
+QString headerName(const QString& line) {
+    const QString t = line.trimmed();
+    return t.mid(1, t.indexOf(u']') - 1).trimmed();
+}
+
+QString keyOf(const QString& line) {
+    const qsizetype eq = line.indexOf(u'=');
+    return eq < 0 ? QString() : line.left(eq).trimmed();
+}
+} // namespace
+
+IniFile::IniFile(const QString& path)
+    : fPath(path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QString text = QString::fromLocal8Bit(file.readAll());
+    if (text.contains(QStringLiteral("\r\n")))
+        fNewline = QStringLiteral("\r\n");
+    fLines = text.split(u'\n');
+    for (QString& line : fLines)
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+    // The split leaves an empty piece after the last line break.
+    if (!fLines.isEmpty() && fLines.last().isEmpty())
+        fLines.removeLast();
+}
+
+qsizetype IniFile::findSection(const QString& section) const {
+    for (qsizetype i = 0; i < fLines.size(); ++i)
+        if (isHeader(fLines[i]) &&
+            headerName(fLines[i]).compare(section, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+qsizetype IniFile::sectionEnd(qsizetype header) const {
+    qsizetype i = header + 1;
+    while (i < fLines.size() && !isHeader(fLines[i]))
+        ++i;
+    return i;
+}
+
+qsizetype IniFile::findKey(qsizetype header, const QString& key) const {
+    const qsizetype end = sectionEnd(header);
+    for (qsizetype i = header + 1; i < end; ++i)
+        if (keyOf(fLines[i]).compare(key, Qt::CaseInsensitive) == 0 && !keyOf(fLines[i]).isEmpty())
+            return i;
+    return -1;
+}
+
+QString IniFile::ReadString(const QString& section, const QString& key,
+                            const QString& def) const {
+    const qsizetype header = findSection(section);
+    const qsizetype at = header < 0 ? -1 : findKey(header, key);
+    if (at < 0)
+        return def;
+    QString value = fLines[at].mid(fLines[at].indexOf(u'=') + 1).trimmed();
+    // A value in matching quotes is read without them.
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+        value.back() == value.front())
+        value = value.mid(1, value.size() - 2);
+    return value;
+}
+
+qint32 IniFile::ReadInteger(const QString& section, const QString& key, qint32 def) const {
+    QString text = ReadString(section, key, QString());
+    // "x" alone is no hexadecimal mark here, only "0x" and "$".
+    if (text.startsWith(u'x', Qt::CaseInsensitive))
+        return def;
+    qint32 value = def;
+    return TryStrToInt(text, value) ? value : def;
+}
+
+bool IniFile::ReadBool(const QString& section, const QString& key, bool def) const {
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
+    const QStringList before = fLines;
+    qsizetype header = findSection(section);
+    if (header < 0) {
+        fLines << QStringLiteral("[%1]").arg(section);
+        header = fLines.size() - 1;
+    }
+    const QString line = key + u'=' + value;
+    if (const qsizetype at = findKey(header, key); at >= 0) {
+        fLines[at] = keyOf(fLines[at]) + u'=' + value;
+    } else {
+        // After the section's last line that is not blank.
+        qsizetype end = sectionEnd(header);
+        while (end > header + 1 && fLines[end - 1].trimmed().isEmpty())
+            --end;
+        fLines.insert(end, line);
+    }
+    try {
+        save();
+    } catch (...) {
+        fLines = before;
+        throw;
+    }
+}
+
+void IniFile::WriteInteger(const QString& section, const QString& key, qint32 value) {
+    WriteString(section, key, QString::number(value));
+}
+
+void IniFile::WriteBool(const QString& section, const QString& key, bool value) {
+    WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void IniFile::save() const {
+    WriteFileAtomically(fPath, [this](QIODevice& device) {
+        const QByteArray text = (fLines.join(fNewline) + fNewline).toLocal8Bit();
+        if (device.write(text) != text.size())
+            throw BrevalonError(device.errorString());
+    });
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A settings file of sections and "key=value" lines. Section and key names match without regard
+// to letter case; the file keeps its order, its comments and its unknown keys, and a new key
+// goes to the end of its section. Every write goes to the disk at once, atomically.
+class IniFile {
+public:
+    // Reads `path` when it exists; a missing file reads as empty and is made by the first write.
+    explicit IniFile(const QString& path);
+
+    QString FileName() const { return fPath; }
+
+    QString ReadString(const QString& section, const QString& key, const QString& def) const;
+    // Decimal, or hexadecimal after "0x" or "$"; anything else reads as `def`.
+    qint32 ReadInteger(const QString& section, const QString& key, qint32 def) const;
+    // Any whole number but 0 is true.
+    bool ReadBool(const QString& section, const QString& key, bool def) const;
+
+    // Throw when the file cannot be written; the file on disk then stays as it was.
+    void WriteString(const QString& section, const QString& key, const QString& value);
+    void WriteInteger(const QString& section, const QString& key, qint32 value);
+    void WriteBool(const QString& section, const QString& key, bool value);
+
+private:
+    // The line index of the section's header, or -1.
+    qsizetype findSection(const QString& section) const;
+    // The line index of the key within the section starting after `header`, or -1.
+    qsizetype findKey(qsizetype header, const QString& key) const;
+    qsizetype sectionEnd(qsizetype header) const;
+    void save() const;
+
+    QString fPath;
+    QStringList fLines;
+    QString fNewline = QStringLiteral("\n");
+};

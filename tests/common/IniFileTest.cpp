@@ -1,0 +1,75 @@
+#include "common/BrevalonError.h"
+#include "common/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+class IniFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(fDir.isValid()); }
+    QString write(const QByteArray& text) {
+        QFile file(fPath);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return fPath;
+    }
+    QByteArray contents() const {
+        QFile file(fPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QTemporaryDir fDir;
+    QString fPath = fDir.path() + "/brevalon.ini";
+};
+} // namespace
+
+TEST_F(IniFileTest, ReadsWithoutRegardToCaseAndDecodesNumbers) {
+    write("; kept\r\n[Default]\r\nSkin = Natural\\Sun.clk \r\nDIGFRM=7\r\nHex1=0x1F\r\nHex2=$ff\r\n"
+          "Bad=12abc\r\nBare=x10\r\nQuoted=\"  spaced  \"\r\nOff=0\r\nOn=-3\r\n[size]\r\nkeepit=1\r\n");
+    const IniFile ini(fPath);
+    struct Case {
+        const char* section;
+        const char* key;
+        qint32 integer; // with -99 as the default
+    } integers[] = {
+        {"default", "DigFrm", 7}, {"Default", "hex1", 31},  {"Default", "Hex2", 255},
+        {"Default", "Bad", -99},  {"Default", "Bare", -99}, {"Default", "Missing", -99},
+        {"Nowhere", "DigFrm", -99}, {"SIZE", "KeepIt", 1},
+    };
+    for (const Case& c : integers)
+        EXPECT_EQ(ini.ReadInteger(c.section, c.key, -99), c.integer) << c.section << "/" << c.key;
+    EXPECT_EQ(ini.ReadString("DEFAULT", "skin", ""), "Natural\\Sun.clk");
+    EXPECT_EQ(ini.ReadString("Default", "Quoted", ""), "  spaced  ");
+    EXPECT_EQ(ini.ReadString("Default", "Missing", "fallback"), "fallback");
+    EXPECT_FALSE(ini.ReadBool("Default", "Off", true));
+    EXPECT_TRUE(ini.ReadBool("Default", "On", false));
+    EXPECT_TRUE(ini.ReadBool("Default", "Bad", true)) << "not a number: the default";
+}
+
+TEST_F(IniFileTest, WritesKeepTheOrderAndAppendToTheirSection) {
+    write("; a comment\n[Default]\nSkin=a.clk\nUnknown=kept\n\n[Position]\nLeft=1\n");
+    IniFile ini(fPath);
+    ini.WriteString("default", "SKIN", "b.clk");
+    ini.WriteInteger("Default", "DigFrm", 1);
+    ini.WriteBool("Size", "KeepIt", true);
+    ini.WriteInteger("position", "Top", -5);
+    EXPECT_EQ(contents(), "; a comment\n[Default]\nSkin=b.clk\nUnknown=kept\nDigFrm=1\n\n"
+                          "[Position]\nLeft=1\nTop=-5\n[Size]\nKeepIt=1\n");
+    EXPECT_EQ(IniFile(fPath).ReadInteger("Position", "Top", 0), -5);
+}
+
+TEST_F(IniFileTest, ANewFileIsMadeAndAFailedWriteChangesNothing) {
+    IniFile fresh(fPath);
+    fresh.WriteString("Default", "Skin", "x");
+    EXPECT_EQ(contents(), "[Default]\nSkin=x\n");
+
+    // A folder in the file's place: nothing can be written there.
+    const QString blocked = fDir.path() + "/blocked.ini";
+    QDir().mkpath(blocked);
+    IniFile ini(blocked);
+    EXPECT_THROW(ini.WriteString("Default", "Skin", "y"), BrevalonError);
+    EXPECT_EQ(ini.ReadString("Default", "Skin", "none"), "none") << "the failed key is not kept";
+}
