@@ -42,8 +42,7 @@ IniFile::IniFile(const QString& path)
 
 qsizetype IniFile::findSection(const QString& section) const {
     for (qsizetype i = 0; i < fLines.size(); ++i)
-        if (isHeader(fLines[i]) &&
-            headerName(fLines[i]).compare(section, Qt::CaseInsensitive) == 0)
+        if (isHeader(fLines[i]) && headerName(fLines[i]).compare(section, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }
@@ -63,8 +62,7 @@ qsizetype IniFile::findKey(qsizetype header, const QString& key) const {
     return -1;
 }
 
-QString IniFile::ReadString(const QString& section, const QString& key,
-                            const QString& def) const {
+QString IniFile::ReadString(const QString& section, const QString& key, const QString& def) const {
     const qsizetype header = findSection(section);
     const qsizetype at = header < 0 ? -1 : findKey(header, key);
     if (at < 0)

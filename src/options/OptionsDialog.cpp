@@ -2,6 +2,7 @@
 
 #include "BrushDlg.h"
 #include "ColorButton.h"
+#include "GalleryFrame.h"
 #include "HelpPages.h"
 #include "SkinDesignPage.h"
 #include "SpinEdit.h"
@@ -72,7 +73,8 @@ TfrmOptions::TfrmOptions(QWidget* parent)
     , bbDone(new QPushButton(QStringLiteral("OK")))
     , PageControl1(new QTabWidget)
     , fDesign(new SkinDesignPage)
-    , frAlarm(new TfrAlarm) {
+    , frAlarm(new TfrAlarm)
+    , fmGallery1(new TfmGallery) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Brevalon Clock v3.3  -  Options"));
     QFont font(QStringLiteral("Arial"));
@@ -96,7 +98,7 @@ TfrmOptions::TfrmOptions(QWidget* parent)
     designScroll->setFrameShape(QFrame::NoFrame);
     PageControl1->addTab(designScroll, style()->standardIcon(QStyle::SP_DesktopIcon),
                          QStringLiteral("Skin Design"));
-    PageControl1->addTab(new QWidget, style()->standardIcon(QStyle::SP_DirIcon),
+    PageControl1->addTab(fmGallery1, style()->standardIcon(QStyle::SP_DirIcon),
                          QStringLiteral("Skin Galleries"));
     PageControl1->addTab(frAlarm, style()->standardIcon(QStyle::SP_MediaVolume),
                          QStringLiteral("  Alarms  "));
@@ -168,6 +170,9 @@ TfrmOptions::TfrmOptions(QWidget* parent)
             PageControl1Change(index);
     });
     connect(bbClose, &QPushButton::clicked, this, &TfrmOptions::bbCloseClick);
+    fmGallery1->OnImageClick = [this](const QString& name) {
+        ImageClick(name);
+    };
     connect(d.bbPattern, &QPushButton::clicked, this, &TfrmOptions::bbPatternClick);
     connect(d.sbSaveSettings, &QPushButton::clicked, this, &TfrmOptions::sbSaveSettingsClick);
     connect(&fSkin, &SkinFile::activeSkinNameChanged, stActiveSkin, &QLabel::setText);
@@ -233,8 +238,14 @@ void TfrmOptions::FormActivate(bool withSender) {
 }
 
 void TfrmOptions::PageControl1Change(int index) {
-    if (index == 2)
+    if (index == 1)
+        fmGallery1->SkinsUpdate();
+    else if (index == 2)
         frAlarm->SetAlarms();
+}
+
+void TfrmOptions::ImageClick(const QString& name) {
+    fSkin.SetSettingFile(fmGallery1->ActiveSkinDir() + name + QStringLiteral(".clk"));
 }
 
 void TfrmOptions::rgDigFormatClick() {
@@ -306,4 +317,9 @@ void TfrmOptions::sbSaveSettingsClick() {
     }
     fSkin.NameSettingFile(path);
     FormActivate(false);
+    // A new gallery folder shows as a tab; the tab in front stays.
+    const int tab = fmGallery1->tbSkins->currentIndex();
+    fmGallery1->Init();
+    const QSignalBlocker quiet(fmGallery1->tbSkins);
+    fmGallery1->tbSkins->setCurrentIndex(tab);
 }

@@ -14,6 +14,7 @@ class QPushButton;
 class QTabWidget;
 class SkinDesignPage;
 class TfrAlarm;
+class TfmGallery;
 
 // The options dialog: a live editor of the skin in use (every change shows at once on the
 // clock), the permanent options, the alarm editor and the help pages. It owns the skin file.
@@ -25,6 +26,7 @@ public:
     SkinFile& Skin() { return fSkin; }
     TfrAlarm& Alarm() { return *frAlarm; }
     SkinDesignPage& Design() { return *fDesign; }
+    TfmGallery& Gallery() { return *fmGallery1; }
     // Turns to page `index` (2 is the alarms page).
     void ShowPage(int index);
     int Page() const;
@@ -48,6 +50,8 @@ public:
     void bbPatternClick();
     // "Save skin as...".
     void sbSaveSettingsClick();
+    // A gallery thumbnail was clicked: its skin becomes the one in use.
+    void ImageClick(const QString& name);
 
     // The clock's overlay, which the texture chooser edits in place.
     void SetOverlayBrush(ClockScene::Overlay* overlay) { fOverlay = overlay; }
@@ -81,6 +85,7 @@ private:
     QTabWidget* PageControl1;
     SkinDesignPage* fDesign;
     TfrAlarm* frAlarm;
+    TfmGallery* fmGallery1;
     ClockScene::Overlay* fOverlay = nullptr;
     bool fSelectingPage = false;
     bool fLostToOwnWindow = false;

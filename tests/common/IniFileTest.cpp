@@ -1,5 +1,5 @@
-#include "common/BrevalonError.h"
 #include "common/IniFile.h"
+#include "common/BrevalonError.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,15 +28,16 @@ protected:
 
 TEST_F(IniFileTest, ReadsWithoutRegardToCaseAndDecodesNumbers) {
     write("; kept\r\n[Default]\r\nSkin = Natural\\Sun.clk \r\nDIGFRM=7\r\nHex1=0x1F\r\nHex2=$ff\r\n"
-          "Bad=12abc\r\nBare=x10\r\nQuoted=\"  spaced  \"\r\nOff=0\r\nOn=-3\r\n[size]\r\nkeepit=1\r\n");
+          "Bad=12abc\r\nBare=x10\r\nQuoted=\"  spaced  "
+          "\"\r\nOff=0\r\nOn=-3\r\n[size]\r\nkeepit=1\r\n");
     const IniFile ini(fPath);
     struct Case {
         const char* section;
         const char* key;
         qint32 integer; // with -99 as the default
     } integers[] = {
-        {"default", "DigFrm", 7}, {"Default", "hex1", 31},  {"Default", "Hex2", 255},
-        {"Default", "Bad", -99},  {"Default", "Bare", -99}, {"Default", "Missing", -99},
+        {"default", "DigFrm", 7},   {"Default", "hex1", 31},  {"Default", "Hex2", 255},
+        {"Default", "Bad", -99},    {"Default", "Bare", -99}, {"Default", "Missing", -99},
         {"Nowhere", "DigFrm", -99}, {"SIZE", "KeepIt", 1},
     };
     for (const Case& c : integers)

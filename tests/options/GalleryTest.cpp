@@ -1,0 +1,93 @@
+#include "common/FolderListing.h"
+#include "face/ClockRecord.h"
+#include "options/GalleryFrame.h"
+#include "options/OptionsDialog.h"
+
+#include "support/ScopedEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+class GalleryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fRoot.isValid());
+        QDir().mkpath(fSkins + "Natural");
+        QDir().mkpath(fSkins + "Synthetic");
+        QDir().mkpath(fSkins + ".hidden");
+    }
+    void skin(const QString& gallery, const QString& name, int size = 400) {
+        TClock clock = DefaultClock();
+        clock.Size = size;
+        QFile file(fSkins + gallery + "/" + name + ".clk");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(&clock), sizeof clock);
+    }
+    void picture(const QString& gallery, const QString& name) {
+        QImage image(60, 60, QImage::Format_RGB32);
+        image.fill(Qt::yellow);
+        ASSERT_TRUE(image.save(fSkins + gallery + "/" + name + ".jpg", "JPG"));
+    }
+    QTemporaryDir fRoot;
+    ScopedEnv fAppData{"APPDATA", QFile::encodeName(fRoot.path())};
+    QString fSkins = fRoot.path() + "/Brevalon Clock/Skins/";
+};
+} // namespace
+
+TEST_F(GalleryTest, ListingsSkipHiddenEntries) {
+    QStringList list{"stale"};
+    EXPECT_TRUE(GetDirsFromDirectory(fSkins, list));
+    EXPECT_EQ(list, (QStringList{"Natural", "Synthetic"}));
+    picture("Natural", "a");
+    picture("Natural", ".secret");
+    skin("Natural", "a");
+    EXPECT_TRUE(GetFilesFromDirectory(fSkins + "Natural/", "*.JPG", list));
+    EXPECT_EQ(list, QStringList{"a.jpg"});
+    EXPECT_FALSE(GetFilesFromDirectory(fSkins + "Gone/", "*.jpg", list));
+    EXPECT_TRUE(list.isEmpty());
+}
+
+TEST_F(GalleryTest, OnlyPairsShowInRowsOfThreeAndAClickOpensTheSkin) {
+    for (const char* name : {"a", "c", "d", "e", "f", "g", "x.y"}) {
+        picture("Natural", name);
+        skin("Natural", name, name == QString("x.y") ? 321 : 400);
+    }
+    picture("Natural", "b"); // no skin file
+    skin("Natural", "lonely"); // no picture
+    QFile broken(fSkins + "Natural/h.jpg");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    skin("Natural", "h");
+
+    TfrmOptions dialog;
+    TfmGallery& gallery = dialog.Gallery();
+    gallery.Init();
+    EXPECT_EQ(gallery.Galleries(), (QStringList{"Natural", "Synthetic"}));
+    gallery.tbSkins->setCurrentIndex(0);
+    gallery.SkinsUpdate();
+    ASSERT_EQ(gallery.ImgArr.size(), 7u);
+    const auto at = [&](std::size_t n) { return gallery.ImgArr[n]->geometry(); };
+    EXPECT_EQ(at(0), QRect(0, 0, 120, 120));
+    EXPECT_EQ(at(1), QRect(122, 0, 120, 120)) << "b has no skin and takes no place";
+    EXPECT_EQ(at(3), QRect(0, 122, 120, 120));
+    EXPECT_EQ(at(6), QRect(0, 244, 120, 120));
+    EXPECT_EQ(gallery.ImgArr[6]->toolTip(), "x.y");
+
+    dialog.show();
+    QTest::mouseClick(gallery.ImgArr[6], Qt::LeftButton);
+    EXPECT_EQ(Clock.Size, 321);
+    EXPECT_EQ(dialog.Skin().GetSettingFile(), fSkins + "Natural/x.y.clk");
+
+    gallery.tbSkins->setCurrentIndex(1);
+    EXPECT_TRUE(gallery.ImgArr.empty()) << "the other gallery is empty";
+    gallery.ClearImages();
+}
