@@ -2,6 +2,7 @@
 #include "alarms/AlarmEditor.h"
 #include "alarms/PresentationWindow.h"
 #include "app/BrevalonApplication.h"
+#include "app/ClockSettings.h"
 #include "app/ClockWindow.h"
 #include "app/ErrorReport.h"
 #include "app/SingleInstance.h"
@@ -46,12 +47,15 @@ int RunClock(int& argc, char** argv) {
     QObject::connect(&frmOptions, &TfrmOptions::overlayEdited, &frmZizAza,
                      [&frmZizAza] { frmZizAza.Repaint(); });
     QObject::connect(&frmOptions, &TfrmOptions::closeClockRequested, &frmZizAza, &QWidget::close);
-    // The start-up skin. Until the settings choose one, that is the fallback "default.clk" of
-    // the data folder; the first tick then applies it.
-    frmOptions.Skin().SetSettingFile(QString());
-    frmOptions.Clock2Visual();
-    frmOptions.rgDigFormatClick();
-    frmZizAza.show();
+    // The settings choose the start-up skin, place the window and may keep it hidden; the first
+    // tick then draws it.
+    ClockSettings settings;
+    frmOptions.SaveSettings = [&] {
+        settings.Save(frmZizAza, frmOptions);
+    };
+    settings.Load(frmZizAza, frmOptions, QCoreApplication::arguments().mid(1));
+    if (frmZizAza.ShowInForce())
+        frmZizAza.show();
     return app.exec();
 }
 } // namespace

@@ -163,6 +163,8 @@ TfrmOptions::TfrmOptions(QWidget* parent)
         connect(box, &QCheckBox::clicked, this, [this] { bbHourStCClick(nullptr); });
     connect(d.rgShape, &QButtonGroup::idClicked, this, [this] { OKBtnClick(fDesign->rgShape); });
     connect(d.chkRandomSkin, &QCheckBox::toggled, d.cbRandomSkinGallery, &QWidget::setEnabled);
+    connect(d.chkKeepSize, &QCheckBox::toggled, this, [this](bool on) { fSkin.KeepSize = on; });
+    fSkin.KeepSize = d.chkKeepSize->isChecked();
     connect(bbDone, &QPushButton::clicked, this, [this] { OKBtnClick(bbDone); });
     connect(d.rgDigFormat, &QButtonGroup::idClicked, this, &TfrmOptions::rgDigFormatClick);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
@@ -205,6 +207,8 @@ int TfrmOptions::Page() const {
 
 void TfrmOptions::SaveAll() {
     frAlarm->Save();
+    if (SaveSettings)
+        SaveSettings();
 }
 
 void TfrmOptions::Clock2Visual() {

@@ -56,6 +56,8 @@ public:
     // The clock's overlay, which the texture chooser edits in place.
     void SetOverlayBrush(ClockScene::Overlay* overlay) { fOverlay = overlay; }
 
+    // Writes the settings file after the alarms; the clock window provides it.
+    std::function<void()> SaveSettings;
     // Asks for the colour of a colour button; tests answer it.
     std::function<std::optional<QColor>(const QColor& initial)> ChooseColor;
     // Asks where to save the skin, starting from `file`; empty when the user cancels.

@@ -172,6 +172,8 @@ SkinDesignPage::SkinDesignPage(QWidget* parent)
     chkStayOnTop->setToolTip(QStringLiteral("The clock stays above all"));
     for (QCheckBox* box : {chkLastPos, chkKeepSize, chkStayOnTop})
         permanent->addWidget(box);
+    chkLastPos->setChecked(true);
+    chkKeepSize->setChecked(true);
     permanent->addWidget(chkRandomSkin);
     permanent->addLayout(Row(QStringLiteral("    "), cbRandomSkinGallery));
     cbRandomSkinGallery->setEnabled(false);

@@ -76,13 +76,7 @@ TEST(AlarmEditor, AnAlarmMadeInTheDialogIsSavedOnOkAndAtExit) {
     // The closing clock writes them again.
     ASSERT_TRUE(empty.open(QIODevice::WriteOnly | QIODevice::Truncate));
     empty.close();
-    // Like a key, the window manager's close request is now and then lost: ask again.
-    bool exited = false;
-    for (int attempt = 0; attempt < 3 && !exited; ++attempt) {
-        Desktop::run("wmctrl", {"-i", "-c", clock});
-        exited = process.waitForExit(10000).has_value();
-    }
-    ASSERT_TRUE(exited);
+    ASSERT_TRUE(process.closeAndWait(clock).has_value());
     alarms = alarmsIn(file);
     ASSERT_EQ(alarms.size(), 1);
     EXPECT_EQ(alarms[0].toObject().value("name").toString(), "Standup");

@@ -38,6 +38,12 @@ void PortableCopy::setStartSkin(const TClock& clock) const {
     QFile file(folder() + "/Skins/default.clk");
     file.open(QIODevice::WriteOnly);
     file.write(reinterpret_cast<const char*>(&clock), sizeof clock);
+    // A start takes the kept size from the settings, never the skin's own.
+    QFile settings(folder() + "/brevalon.ini");
+    settings.open(QIODevice::WriteOnly);
+    settings.write(QStringLiteral("[Default]\nSkin=default.clk\n[Size]\nKeepIt=1\nLastOne=%1\n")
+                       .arg(clock.Size)
+                       .toLatin1());
 }
 
 std::optional<std::pair<quint32, qint32>> PortableCopy::instanceRecord() const {
@@ -101,6 +107,15 @@ std::optional<int> ClockProcess::waitForExit(int timeoutMs) {
     if (!fProcess.waitForFinished(timeoutMs) && running())
         return std::nullopt;
     return fProcess.exitStatus() == QProcess::NormalExit ? fProcess.exitCode() : -1;
+}
+
+std::optional<int> ClockProcess::closeAndWait(const QString& window) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        Desktop::run("wmctrl", {"-i", "-c", window});
+        if (const auto code = waitForExit(10000))
+            return code;
+    }
+    return std::nullopt;
 }
 
 void ClockProcess::kill() {
@@ -194,6 +209,15 @@ void click(const QString& window, QPoint at) {
                     QString::number(at.y()), "click", "1"});
     // The program handles the click on its own time.
     QThread::msleep(300);
+}
+
+QRgb background() {
+    // The top-right corner: clocks start at the top left, the tray sits at the bottom right.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, screen.right() - 5, 5, 1, 1)
+        .toImage()
+        .pixel(0, 0);
 }
 
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {

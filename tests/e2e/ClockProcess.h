@@ -39,6 +39,9 @@ public:
     // The exit code, or nothing when the process is still running after the timeout.
     std::optional<int> waitForExit(int timeoutMs = 30000);
     void kill();
+    // Asks the window manager to close `window` until the program ends, a few times at most
+    // (the request is now and then lost); the exit code, or nothing.
+    std::optional<int> closeAndWait(const QString& window);
     QString output() { return QString::fromLocal8Bit(fProcess.readAllStandardError()); }
 
 private:
@@ -54,6 +57,8 @@ bool isViewable(const QString& window);
 QRect geometry(const QString& window);
 QString property(const QString& window, const QString& name);
 QImage grab(const QString& window);
+// What the desktop shows where no window is.
+QRgb background();
 // A viewable window of `pid` not in `known` and at least `atLeast` big, once one is mapped;
 // empty when none came within `timeoutMs`.
 QString newWindow(qint64 pid, const QStringList& known, QSize atLeast, int timeoutMs = 20000);

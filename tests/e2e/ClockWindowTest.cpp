@@ -31,10 +31,6 @@ struct ShapedClock {
     }
 };
 
-// What the desktop shows where no window is.
-QRgb background() {
-    return QGuiApplication::primaryScreen()->grabWindow(0, 5, 5, 1, 1).toImage().pixel(0, 0);
-}
 } // namespace
 
 TEST(ClockWindow, TheFirstTickShapesTheWindowInPlaceWithoutFrameOrTaskbarEntry) {
@@ -53,8 +49,8 @@ TEST(ClockWindow, TheFirstTickShapesTheWindowInPlaceWithoutFrameOrTaskbarEntry) 
     const QImage shot = Desktop::grab(clock.window);
     Desktop::keep(shot, "square-default-skin");
     // A square outline leaves a one-pixel margin; the minutes sweep fills the corners inside it.
-    EXPECT_EQ(shot.pixel(0, 0), background());
-    EXPECT_NE(shot.pixel(2, 2), background());
+    EXPECT_EQ(shot.pixel(0, 0), Desktop::background());
+    EXPECT_NE(shot.pixel(2, 2), Desktop::background());
 }
 
 TEST(ClockWindow, CircleAndRoundedSquareShowTheDesktopInTheirCorners) {
@@ -72,7 +68,7 @@ TEST(ClockWindow, CircleAndRoundedSquareShowTheDesktopInTheirCorners) {
         ASSERT_FALSE(clock.window.isEmpty()) << c.name;
         const QImage shot = Desktop::grab(clock.window);
         Desktop::keep(shot, QString("%1-skin").arg(c.name));
-        const QRgb desk = background();
+        const QRgb desk = Desktop::background();
         for (QPoint corner : {c.outside, QPoint(399 - c.outside.x(), c.outside.y()),
                               QPoint(c.outside.x(), 399 - c.outside.y()),
                               QPoint(399 - c.outside.x(), 399 - c.outside.y())})
@@ -96,7 +92,7 @@ TEST(ClockWindow, TransparencyFiftyIsAlpha128) {
     EXPECT_TRUE(opacity().endsWith("= 2155905152")) << opacity().toStdString();
 
     // Composited, the face is half the desktop behind it: its black ticks ring turns grey.
-    const QRgb desk = background();
+    const QRgb desk = Desktop::background();
     const auto blended = [&] {
         const QRgb ring = Desktop::grab(clock.window).pixel(310, 150);
         return std::abs(qRed(ring) - qRed(desk) / 2) <= 2;

@@ -9,12 +9,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-QRgb background() {
-    return QGuiApplication::primaryScreen()->grabWindow(0, 5, 5, 1, 1).toImage().pixel(0, 0);
-}
-} // namespace
-
 // The dialog is a live designer: what it changes shows on the clock on the desktop at once.
 TEST(Options, TheDialogShapesTheClockLiveAndItsChooserTexturesIt) {
     PortableCopy copy;
@@ -27,7 +21,7 @@ TEST(Options, TheDialogShapesTheClockLiveAndItsChooserTexturesIt) {
     const QString clock = process.waitForWindow();
     ASSERT_FALSE(clock.isEmpty()) << process.output().toStdString();
     Desktop::waitUntil([&] { return Desktop::geometry(clock).size() == QSize(400, 400); });
-    const QRgb desk = background();
+    const QRgb desk = Desktop::background();
     // Out of the way of the dialog, which opens in the middle of the screen.
     Desktop::run("xdotool", {"windowmove", clock, "0", "0"});
     ASSERT_TRUE(Desktop::waitUntil([&] { return Desktop::geometry(clock).topLeft() == QPoint(); }));

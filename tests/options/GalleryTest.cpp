@@ -2,9 +2,11 @@
 #include "face/ClockRecord.h"
 #include "options/GalleryFrame.h"
 #include "options/OptionsDialog.h"
+#include "options/SkinDesignPage.h"
 
 #include "support/ScopedEnv.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -60,7 +62,7 @@ TEST_F(GalleryTest, OnlyPairsShowInRowsOfThreeAndAClickOpensTheSkin) {
         picture("Natural", name);
         skin("Natural", name, name == QString("x.y") ? 321 : 400);
     }
-    picture("Natural", "b"); // no skin file
+    picture("Natural", "b");   // no skin file
     skin("Natural", "lonely"); // no picture
     QFile broken(fSkins + "Natural/h.jpg");
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
@@ -75,7 +77,9 @@ TEST_F(GalleryTest, OnlyPairsShowInRowsOfThreeAndAClickOpensTheSkin) {
     gallery.tbSkins->setCurrentIndex(0);
     gallery.SkinsUpdate();
     ASSERT_EQ(gallery.ImgArr.size(), 7u);
-    const auto at = [&](std::size_t n) { return gallery.ImgArr[n]->geometry(); };
+    const auto at = [&](std::size_t n) {
+        return gallery.ImgArr[n]->geometry();
+    };
     EXPECT_EQ(at(0), QRect(0, 0, 120, 120));
     EXPECT_EQ(at(1), QRect(122, 0, 120, 120)) << "b has no skin and takes no place";
     EXPECT_EQ(at(3), QRect(0, 122, 120, 120));
@@ -83,6 +87,9 @@ TEST_F(GalleryTest, OnlyPairsShowInRowsOfThreeAndAClickOpensTheSkin) {
     EXPECT_EQ(gallery.ImgArr[6]->toolTip(), "x.y");
 
     dialog.show();
+    QTest::mouseClick(gallery.ImgArr[6], Qt::LeftButton);
+    EXPECT_EQ(Clock.Size, 400) << "Permanent clock size keeps the size";
+    dialog.Design().chkKeepSize->setChecked(false);
     QTest::mouseClick(gallery.ImgArr[6], Qt::LeftButton);
     EXPECT_EQ(Clock.Size, 321);
     EXPECT_EQ(dialog.Skin().GetSettingFile(), fSkins + "Natural/x.y.clk");

@@ -247,6 +247,7 @@ TEST_F(OptionsDialogTest, SaveSkinAsWritesTheSkinAndMakesItTheOneInUse) {
     EXPECT_EQ(fDialog.Skin().GetSettingFile(), answer);
     EXPECT_EQ(fDialog.stActiveSkin->text(), "Mine");
     Clock = DefaultClock();
+    d.chkKeepSize->setChecked(false);
     fDialog.Skin().SetSettingFile(answer);
     EXPECT_EQ(Clock.Size, 222) << "the saved skin reads back with the edit";
     ErrorReport::SetPresenter({});

@@ -1,0 +1,107 @@
+#include "ClockSettings.h"
+
+#include "ClockWindow.h"
+#include "DataLocations.h"
+#include "StartSettings.h"
+#include "options/GalleryFrame.h"
+#include "options/OptionsDialog.h"
+#include "options/SkinDesignPage.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QRandomGenerator>
+#include <QScreen>
+
+namespace {
+const QString Default = QStringLiteral("Default");
+const QString Position = QStringLiteral("Position");
+const QString Size = QStringLiteral("Size");
+const QString KeepIt = QStringLiteral("KeepIt");
+
+QString settingsPath() {
+    const QString found = QueryFile(QStringLiteral("brevalon.ini"));
+    return found.isEmpty() ? AppDataFolder() + QStringLiteral("brevalon.ini") : found;
+}
+} // namespace
+
+ClockSettings::ClockSettings()
+    : ClockSettings(settingsPath()) {}
+
+ClockSettings::ClockSettings(const QString& path)
+    : Pick([](int count) { return int(QRandomGenerator::global()->bounded(count)); })
+    , fIni(path) {}
+
+void ClockSettings::Load(TfrmZizAza& window, TfrmOptions& options, const QStringList& arguments) {
+    SkinDesignPage& d = options.Design();
+    options.Gallery().Init();
+    d.cbRandomSkinGallery->clear();
+    d.cbRandomSkinGallery->addItems(options.Gallery().Galleries());
+
+    d.chkRandomSkin->setChecked(fIni.ReadBool(Default, QStringLiteral("RandomSkin"), false));
+    d.cbRandomSkinGallery->setEnabled(d.chkRandomSkin->isChecked());
+    const QString gallery = fIni.ReadString(Default, QStringLiteral("RandomSkinGallery"), {});
+    const int galleryIndex = gallery.isEmpty()
+                                 ? -1
+                                 : d.cbRandomSkinGallery->findText(gallery, Qt::MatchFixedString);
+    d.cbRandomSkinGallery->setCurrentIndex(galleryIndex);
+
+    const QString skin = StartSettings::ChooseStartSkin(
+        QueryPath(QStringLiteral("Skins")), gallery, d.chkRandomSkin->isChecked(),
+        galleryIndex >= 0, fIni.ReadString(Default, QStringLiteral("Skin"), {}), Pick);
+    options.Skin().SetSettingFile(QFileInfo(skin).isFile() ? skin : SkinFile::FallbackPath());
+
+    d.chkLastPos->setChecked(fIni.ReadBool(Position, KeepIt, true));
+    const QPoint stored(fIni.ReadInteger(Position, QStringLiteral("Left"), 0),
+                        fIni.ReadInteger(Position, QStringLiteral("Top"), 0));
+    window.move(StartSettings::CorrectedPosition(
+        stored, QGuiApplication::primaryScreen()->geometry().size()));
+
+    const int format = fIni.ReadInteger(Default, QStringLiteral("DigFrm"), 0);
+    if (format < 0) {
+        // No choice at all: the read-out is off until the user picks one.
+        d.rgDigFormat->setExclusive(false);
+        for (QAbstractButton* button : d.rgDigFormat->buttons())
+            button->setChecked(false);
+        d.rgDigFormat->setExclusive(true);
+    } else {
+        d.rgDigFormat->button(std::min(format, 1))->setChecked(true);
+    }
+    options.rgDigFormatClick();
+
+    TickLoop& tick = window.Tick();
+    tick.DigFrmAMPM = fIni.ReadString(Default, QStringLiteral("DigFrmAMPM"), tick.DigFrmAMPM);
+    tick.DigFrm24 = fIni.ReadString(Default, QStringLiteral("DigFrm24"), tick.DigFrm24);
+
+    d.chkKeepSize->setChecked(fIni.ReadBool(Size, KeepIt, true));
+    const int lastSize = fIni.ReadInteger(Size, QStringLiteral("LastOne"), 0);
+    if (d.chkKeepSize->isChecked() && lastSize > 0)
+        Clock.Size = lastSize;
+    options.Clock2Visual();
+    d.chkStayOnTop->setChecked(fIni.ReadBool(Default, QStringLiteral("OnTop"), false));
+
+    if (StartSettings::StartsHidden(arguments))
+        window.mHideClick();
+}
+
+void ClockSettings::Save(const TfrmZizAza& window, TfrmOptions& options) {
+    const SkinDesignPage& d = options.Design();
+    fIni.WriteString(Default, QStringLiteral("Skin"),
+                     StartSettings::StoredSkinPath(options.Skin().GetSettingFile(),
+                                                   QueryPath(QStringLiteral("Skins"))));
+    fIni.WriteBool(Default, QStringLiteral("OnTop"), d.chkStayOnTop->isChecked());
+    fIni.WriteInteger(Default, QStringLiteral("DigFrm"), d.rgDigFormat->checkedId());
+    fIni.WriteBool(Position, KeepIt, d.chkLastPos->isChecked());
+    if (d.chkLastPos->isChecked()) {
+        fIni.WriteInteger(Position, QStringLiteral("Left"), window.pos().x());
+        fIni.WriteInteger(Position, QStringLiteral("Top"), window.pos().y());
+    }
+    fIni.WriteBool(Size, KeepIt, d.chkKeepSize->isChecked());
+    fIni.WriteInteger(Size, QStringLiteral("LastOne"), d.chkKeepSize->isChecked() ? Clock.Size : 0);
+    fIni.WriteBool(Default, QStringLiteral("RandomSkin"), d.chkRandomSkin->isChecked());
+    fIni.WriteString(Default, QStringLiteral("RandomSkinGallery"),
+                     d.cbRandomSkinGallery->currentText());
+}
