@@ -44,9 +44,8 @@ void ClockSettings::Load(TfrmZizAza& window, TfrmOptions& options, const QString
     d.chkRandomSkin->setChecked(fIni.ReadBool(Default, QStringLiteral("RandomSkin"), false));
     d.cbRandomSkinGallery->setEnabled(d.chkRandomSkin->isChecked());
     const QString gallery = fIni.ReadString(Default, QStringLiteral("RandomSkinGallery"), {});
-    const int galleryIndex = gallery.isEmpty()
-                                 ? -1
-                                 : d.cbRandomSkinGallery->findText(gallery, Qt::MatchFixedString);
+    const int galleryIndex =
+        gallery.isEmpty() ? -1 : d.cbRandomSkinGallery->findText(gallery, Qt::MatchFixedString);
     d.cbRandomSkinGallery->setCurrentIndex(galleryIndex);
 
     const QString skin = StartSettings::ChooseStartSkin(

@@ -14,8 +14,7 @@ QString ChooseStartSkin(const QString& skinsFolder, const QString& gallery, bool
                         const std::function<int(int count)>& pick) {
     // An absolute path is the user's own file outside the galleries: prefixing the skins folder
     // would never find it again.
-    const QString fromSettings =
-        QFileInfo(stored).isAbsolute() ? stored : skinsFolder + stored;
+    const QString fromSettings = QFileInfo(stored).isAbsolute() ? stored : skinsFolder + stored;
     const QString galleryDir = skinsFolder + gallery;
     if (!randomSkin || !galleryFound || gallery.isEmpty() || !QFileInfo(galleryDir).isDir())
         return fromSettings;

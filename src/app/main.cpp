@@ -44,6 +44,7 @@ int RunClock(int& argc, char** argv) {
                      &TfrmZizAza::UpdateClock);
     QObject::connect(&frmOptions, &TfrmOptions::clockEdited, &frmZizAza, &TfrmZizAza::UpdateClock);
     frmOptions.SetOverlayBrush(&tick.OverlayBrush());
+    frmOptions.SetClockWindow(&frmZizAza);
     QObject::connect(&frmOptions, &TfrmOptions::overlayEdited, &frmZizAza,
                      [&frmZizAza] { frmZizAza.Repaint(); });
     QObject::connect(&frmOptions, &TfrmOptions::closeClockRequested, &frmZizAza, &QWidget::close);

@@ -5,9 +5,11 @@
 #include "GalleryFrame.h"
 #include "HelpPages.h"
 #include "SkinDesignPage.h"
+#include "Snapshot.h"
 #include "SpinEdit.h"
 #include "alarms/AlarmEditor.h"
 #include "app/ErrorReport.h"
+#include "common/AtomicFile.h"
 #include "common/BrevalonError.h"
 #include "face/TextureOverlay.h"
 
@@ -19,6 +21,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -31,6 +34,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -321,9 +325,63 @@ void TfrmOptions::sbSaveSettingsClick() {
     }
     fSkin.NameSettingFile(path);
     FormActivate(false);
+    ShowPage(1);
+    TakeSnapshot(path);
+    ShowPage(0);
     // A new gallery folder shows as a tab; the tab in front stays.
     const int tab = fmGallery1->tbSkins->currentIndex();
     fmGallery1->Init();
     const QSignalBlocker quiet(fmGallery1->tbSkins);
     fmGallery1->tbSkins->setCurrentIndex(tab);
+}
+
+namespace {
+// Lets the window system show what was just changed before the screen is read.
+void settle() {
+    QEventLoop wait;
+    QTimer::singleShot(200, &wait, &QEventLoop::quit);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+}
+} // namespace
+
+void TfrmOptions::TakeSnapshot(const QString& FileName) {
+    // A hidden clock has nothing to show.
+    if (!fClockWindow || !fClockWindow->isVisible())
+        return;
+    settle();
+    const QFileInfo skin(FileName);
+    const QString thumbnail = skin.path() + u'/' + skin.completeBaseName() + QStringLiteral(".jpg");
+    QCheckBox* onTop = fDesign->chkStayOnTop;
+    const bool wasOnTop = onTop->isChecked();
+    const qint32 size = Clock.Size;
+    const QPoint place = fClockWindow->pos();
+
+    if (!wasOnTop) {
+        onTop->setChecked(true);
+        bbHourStCClick(onTop);
+    }
+    Clock.Size = 300;
+    emit clockEdited();
+    fClockWindow->setWindowOpacity(1.0);
+    fClockWindow->move(frameGeometry().topLeft() + QPoint(30, 120));
+    fmGallery1->ClearImages();
+    settle();
+    const QImage picture = CaptureScreenRect(fClockWindow->frameGeometry());
+    try {
+        WriteFileAtomically(thumbnail, [&picture](QIODevice& device) {
+            if (!picture.save(&device, "JPG", 90))
+                throw BrevalonError(QStringLiteral("The thumbnail could not be written."));
+        });
+    } catch (const BrevalonError& error) {
+        // The skin itself is saved; the clock still comes back as it was.
+        ErrorReport::Show(error.text(), thumbnail);
+    }
+
+    if (!wasOnTop) {
+        onTop->setChecked(false);
+        bbHourStCClick(onTop);
+    }
+    Clock.Size = size;
+    fClockWindow->move(place);
+    emit clockEdited();
 }

@@ -53,6 +53,12 @@ public:
     // A gallery thumbnail was clicked: its skin becomes the one in use.
     void ImageClick(const QString& name);
 
+    // Poses the clock over the emptied gallery and keeps a 300 x 300 picture of it beside the
+    // skin file `FileName`, as its thumbnail; then puts the clock back as it was.
+    void TakeSnapshot(const QString& FileName);
+    // The clock window the snapshot poses.
+    void SetClockWindow(QWidget* clock) { fClockWindow = clock; }
+
     // The clock's overlay, which the texture chooser edits in place.
     void SetOverlayBrush(ClockScene::Overlay* overlay) { fOverlay = overlay; }
 
@@ -89,6 +95,7 @@ private:
     TfrAlarm* frAlarm;
     TfmGallery* fmGallery1;
     ClockScene::Overlay* fOverlay = nullptr;
+    QWidget* fClockWindow = nullptr;
     bool fSelectingPage = false;
     bool fLostToOwnWindow = false;
 };

@@ -46,7 +46,8 @@ TEST(StartSettings, TheStartSkin) {
         bool random, found;
         QString stored, chosen;
     } cases[] = {
-        {"random from the gallery", "Natural", true, true, "Mine\\x.clk", skins + "Natural/three.clk"},
+        {"random from the gallery", "Natural", true, true, "Mine\\x.clk",
+         skins + "Natural/three.clk"},
         {"random off", "Natural", false, true, "Natural/one.clk", skins + "Natural/one.clk"},
         {"gallery not in the list", "Natural", true, false, "a.clk", skins + "a.clk"},
         {"gallery without skins", "Empty", true, true, "a.clk", skins + "a.clk"},

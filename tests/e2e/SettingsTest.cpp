@@ -34,9 +34,10 @@ TEST(Settings, TheNextStartComesBackWhereTheLastEnded) {
     ClockProcess second(copy);
     const QString clock = second.waitForWindow();
     ASSERT_FALSE(clock.isEmpty());
-    EXPECT_TRUE(Desktop::waitUntil(
-        [&] { return Desktop::geometry(clock) == QRect(240, 160, 310, 310); }))
-        << "came back at " << Desktop::geometry(clock).x() << "," << Desktop::geometry(clock).y();
+    EXPECT_TRUE(Desktop::waitUntil([&] {
+        return Desktop::geometry(clock) == QRect(240, 160, 310, 310);
+    })) << "came back at "
+        << Desktop::geometry(clock).x() << "," << Desktop::geometry(clock).y();
 }
 
 TEST(Settings, HideStartsWithOnlyTheTrayIcon) {
