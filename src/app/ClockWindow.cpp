@@ -79,6 +79,20 @@ void TfrmZizAza::FormCreate() {
 void TfrmZizAza::SetPeers(TfrmTimer* timer, TfrmOptions* options) {
     fTimer = timer;
     fOptions = options;
+    if (fTimer)
+        fTimer->RequestFullRedraw = [this] {
+            fTick.RequestFullRedraw();
+        };
+}
+
+std::optional<QRect> TfrmZizAza::StopwatchGeometry() const {
+    if (fTimer && fTimer->isVisible())
+        return fTimer->frameGeometry();
+    return std::nullopt;
+}
+
+TDateTime TfrmZizAza::StopwatchTime() const {
+    return fTimer ? fTimer->TimePass() : 0;
 }
 
 bool TfrmZizAza::ShowInForce() const {

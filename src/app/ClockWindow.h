@@ -32,6 +32,8 @@ public:
     bool AlwaysOnTop() const override;
     bool ShowSeconds() const override;
     int DigitalFormat() const override;
+    std::optional<QRect> StopwatchGeometry() const override;
+    TDateTime StopwatchTime() const override;
     QRect ClockGeometry() const override { return frameGeometry(); }
     void MoveClock(QPoint topLeft) override { move(topLeft); }
     void ShowDrawArea() override;

@@ -1,10 +1,44 @@
 #pragma once
 
-#include <QDialog>
+#include "common/DateTime.h"
 
-// The stopwatch window.
+#include <QDialog>
+#include <QTimer>
+
+#include <functional>
+
+class QToolBar;
+class QToolButton;
+
+// The stopwatch: Start, Pause and Stop over a count of elapsed seconds, which the clock shows
+// in place of the time of day while this window is open.
 class TfrmTimer : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmTimer(QWidget* parent = nullptr);
+
+    // The elapsed time, in days like every date-time value.
+    TDateTime TimePass() const { return double(fMsecs) / DateTime::MsecsPerDay; }
+
+    void tbRunClick();
+    void tbStopClick();
+    // One event of the stopwatch's own timer: exactly one second more, unless paused.
+    void Timer1Timer();
+
+    // The clock redraws all of its face at its next tick.
+    std::function<void()> RequestFullRedraw = [] {
+    };
+
+    QToolBar* ToolBar1;
+    QToolButton* tbRun;
+    QToolButton* tbPause;
+    QToolButton* tbStop;
+    QTimer Timer1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Counted in whole milliseconds, so no rounding creeps in however long it runs.
+    qint64 fMsecs = 0;
 };

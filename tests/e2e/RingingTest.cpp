@@ -140,8 +140,7 @@ TEST(Ringing, ADueAlarmShowsItsPictureOnTopWithSoundAndIsBookedAtExit) {
         EXPECT_TRUE(Desktop::waitUntil([] { return !soundPlaying(); }, 5000)) << "sound went on";
     }
 
-    Desktop::run("wmctrl", {"-i", "-c", clockWindow});
-    ASSERT_EQ(clock.waitForExit(), 0) << clock.output().toStdString();
+    ASSERT_EQ(clock.closeAndWait(clockWindow), 0) << clock.output().toStdString();
     const std::vector<TAlarm> saved = readAlarms(alarmsFile);
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(DateTime::ToQDate(saved[0].LastDayRung), zone.localDay);
@@ -181,8 +180,7 @@ TEST(Ringing, TwoLocationsOfTheSameMinuteOpenOneAfterTheOtherThroughTheDesktop) 
         << opened().toStdString();
     EXPECT_EQ(opened(), "http://example.org/?q=wake%20up\nfile://" + document + "\n");
 
-    Desktop::run("wmctrl", {"-i", "-c", clockWindow});
-    ASSERT_EQ(clock.waitForExit(), 0) << clock.output().toStdString();
+    ASSERT_EQ(clock.closeAndWait(clockWindow), 0) << clock.output().toStdString();
     const std::vector<TAlarm> saved = readAlarms(alarmsFile);
     ASSERT_EQ(saved.size(), 2u);
     for (const TAlarm& alarm : saved)

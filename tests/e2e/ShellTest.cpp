@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,15 @@ TEST(Shell, TKeyOpensTheStopwatchUnderTheClockAndTheRightButtonTheOptions) {
     EXPECT_NEAR(placed.center().x(), 300 + 200, 40);
     EXPECT_GE(placed.top(), 200 + 400);
     EXPECT_LE(placed.top(), 200 + 400 + 40);
+
+    // Start: the face shows the elapsed time, and the read-out counts.
+    Desktop::click(stopwatch, {12 + 15, 15});
+    const QImage started = Desktop::grab(clock.window);
+    EXPECT_TRUE(Desktop::waitUntil([&] { return Desktop::grab(clock.window) != started; }, 5000))
+        << "the stopwatch does not count";
+    QThread::msleep(2500);
+    Desktop::keep(Desktop::grab(clock.window), "stopwatch-counting");
+    Desktop::keep(Desktop::grab(stopwatch), "stopwatch-window");
     Desktop::run("wmctrl", {"-i", "-c", stopwatch});
     ASSERT_TRUE(Desktop::waitUntil([&] { return !Desktop::isViewable(stopwatch); }));
 

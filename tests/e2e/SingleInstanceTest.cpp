@@ -65,8 +65,7 @@ TEST(SingleInstance, AnOrderlyEndTakesTheRecordAwayAndTheNextStartIsFirst) {
     }
     EXPECT_EQ(copy.instanceRecord(), countedIn(first.pid(), 1));
 
-    Desktop::run("wmctrl", {"-i", "-c", window});
-    EXPECT_EQ(first.waitForExit(), 0) << first.output().toStdString();
+    EXPECT_EQ(first.closeAndWait(window), 0) << first.output().toStdString();
     EXPECT_EQ(copy.instanceRecord(), Record()) << "the last copy out left the record behind";
 
     ClockProcess again(copy);

@@ -56,9 +56,9 @@ TEST(Snapshot, SaveSkinAsWritesTheSkinAndItsThumbnail) {
                     std::abs(c.blue() - 153) <= 12)
             << "corner " << corner.x() << "," << corner.y() << " is " << c.name().toStdString();
     }
-    EXPECT_TRUE(Desktop::waitUntil(
-        [&] { return Desktop::geometry(clock) == QRect(place, QSize(180, 180)); }))
-        << "the clock did not come back";
+    EXPECT_TRUE(Desktop::waitUntil([&] {
+        return Desktop::geometry(clock) == QRect(place, QSize(180, 180));
+    })) << "the clock did not come back";
     Desktop::keep(Desktop::grab(dialog), "options-after-save");
     Desktop::run("wmctrl", {"-i", "-c", dialog});
 }

@@ -1,0 +1,65 @@
+#include "face/StopwatchWindow.h"
+
+#include <QTime>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+QTime shown(const TfrmTimer& timer) {
+    return DateTime::ToQTime(timer.TimePass());
+}
+void events(TfrmTimer& timer, int n) {
+    for (int i = 0; i < n; ++i)
+        timer.Timer1Timer();
+}
+} // namespace
+
+TEST(Stopwatch, TheButtonsCountPauseAndStop) {
+    TfrmTimer timer;
+    int redraws = 0;
+    timer.RequestFullRedraw = [&] { ++redraws; };
+    EXPECT_EQ(timer.windowTitle(), "  Timer");
+    timer.show();
+    EXPECT_FALSE(timer.Timer1.isActive()) << "opens stopped";
+
+    timer.tbRun->click();
+    EXPECT_TRUE(timer.Timer1.isActive());
+    EXPECT_EQ(redraws, 1);
+    events(timer, 65);
+    EXPECT_EQ(shown(timer), QTime(0, 1, 5));
+
+    // Paused: the timer runs on but adds nothing; Start resumes from the value.
+    timer.tbPause->click();
+    events(timer, 10);
+    EXPECT_EQ(shown(timer), QTime(0, 1, 5));
+    timer.tbRun->click();
+    EXPECT_FALSE(timer.tbPause->isChecked());
+    events(timer, 1);
+    EXPECT_EQ(shown(timer), QTime(0, 1, 6));
+
+    // Stop keeps the value; the next Start begins at zero.
+    timer.tbStop->click();
+    EXPECT_FALSE(timer.Timer1.isActive());
+    EXPECT_EQ(shown(timer), QTime(0, 1, 6));
+    timer.tbRun->click();
+    EXPECT_EQ(shown(timer), QTime(0, 0, 0));
+
+    // Closed while running, then opened again: stopped at zero.
+    events(timer, 3);
+    timer.hide();
+    EXPECT_TRUE(timer.Timer1.isActive()) << "closing does not stop it";
+    timer.show();
+    EXPECT_FALSE(timer.Timer1.isActive());
+    EXPECT_EQ(timer.TimePass(), 0);
+}
+
+TEST(Stopwatch, LongRunsWrapRoundTheDay) {
+    TfrmTimer timer;
+    timer.tbRun->click();
+    events(timer, 12 * 3600);
+    EXPECT_EQ(shown(timer), QTime(12, 0, 0));
+    events(timer, 12 * 3600);
+    EXPECT_EQ(shown(timer), QTime(0, 0, 0));
+    EXPECT_EQ(timer.TimePass(), 1.0) << "exactly one day, nothing lost to rounding";
+}
