@@ -378,20 +378,22 @@ void TfrAlarm::tbDeleteAlarmClick() {
         DeleteAlarm(row);
 }
 
-void TfrAlarm::bbVisualFileClick() {
+void TfrAlarm::chooseFile(const Chooser& ask, const QString& folder,
+                          ShortString<180> TAlarm::*field, QPushButton* caption) {
     if (!editable(EditedAlarm))
         return;
-    const QString chosen = AskPicture(QueryPath(QStringLiteral("Pics"))).value_or(QString());
-    Alarms[std::size_t(EditedAlarm)].VisualFile.setText(chosen.left(180));
-    gbAlarmFiles->bbVisualFile->setText(FileNamePart(chosen.left(180)));
+    // Cancelling removes the file: the alarm then shows or plays its fallback.
+    const QString chosen = ask(QueryPath(folder)).value_or(QString()).left(180);
+    (Alarms[std::size_t(EditedAlarm)].*field).setText(chosen);
+    caption->setText(FileNamePart(chosen));
+}
+
+void TfrAlarm::bbVisualFileClick() {
+    chooseFile(AskPicture, QStringLiteral("Pics"), &TAlarm::VisualFile, gbAlarmFiles->bbVisualFile);
 }
 
 void TfrAlarm::bbSoundFileClick() {
-    if (!editable(EditedAlarm))
-        return;
-    const QString chosen = AskSound(QueryPath(QStringLiteral("Alarms"))).value_or(QString());
-    Alarms[std::size_t(EditedAlarm)].SoundFile.setText(chosen.left(180));
-    gbAlarmFiles->bbSoundFile->setText(FileNamePart(chosen.left(180)));
+    chooseFile(AskSound, QStringLiteral("Alarms"), &TAlarm::SoundFile, gbAlarmFiles->bbSoundFile);
 }
 
 void TfrAlarm::bbDocFileClick() {

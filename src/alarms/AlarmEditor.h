@@ -11,6 +11,7 @@
 
 class AlarmModePages;
 class AlarmShowGroup;
+class QPushButton;
 class QToolButton;
 class QTreeWidget;
 class TfrmShowPic;
@@ -59,9 +60,10 @@ public:
     int EditedAlarm = -1;
 
     // The questions the editor asks; tests answer them. A chooser gives nothing when cancelled.
-    std::function<std::optional<QString>(const QString& folder)> AskPicture;
-    std::function<std::optional<QString>(const QString& folder)> AskSound;
-    std::function<std::optional<QString>(const QString& folder)> AskDocument;
+    using Chooser = std::function<std::optional<QString>(const QString& folder)>;
+    Chooser AskPicture;
+    Chooser AskSound;
+    Chooser AskDocument;
     std::function<bool(const QString& question)> Confirm;
     std::function<QDateTime()> Now = [] {
         return QDateTime::currentDateTime();
@@ -84,6 +86,9 @@ private:
     void lvAlarmsItemChecked(int row);
     void eHTMLChange();
     void pcShowChange();
+    // Asks for the edited alarm's picture or sound, starting in the data folder `folder`.
+    void chooseFile(const Chooser& ask, const QString& folder, ShortString<180> TAlarm::*field,
+                    QPushButton* caption);
     int selectedRow() const;
     bool editable(int i) const;
     TDateTime now() const;

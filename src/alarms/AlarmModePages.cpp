@@ -65,6 +65,18 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets) {
     return layout;
 }
 
+// The time, "Every n <unit>" and "Start date" rows of the daily and the weekly page.
+void repeatingRows(QGridLayout* layout, QDateTimeEdit* time, TSpinEdit* every, const QString& unit,
+                   QDateEdit* start) {
+    layout->addWidget(time, 0, 0, 1, 2, Qt::AlignLeft);
+    layout->addWidget(new QLabel(QStringLiteral("Every ")), 1, 0);
+    layout->addLayout(row({every, new QLabel(unit)}), 1, 1);
+    layout->addWidget(new QLabel(QStringLiteral("Start date")), 2, 0);
+    layout->addWidget(start, 2, 1, Qt::AlignLeft);
+    layout->setRowStretch(4, 1);
+    layout->setColumnStretch(2, 1);
+}
+
 QDateTime withTime(const QDateTime& picker, TDateTime time) {
     return QDateTime(picker.date(), DateTime::ToQTime(time));
 }
@@ -144,14 +156,8 @@ QWidget* AlarmModePages::oncePage() {
 QWidget* AlarmModePages::dailyPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("tsDaily"));
-    QGridLayout* layout = grid(page);
-    layout->addWidget(TimePickerDaily, 0, 0, 1, 2, Qt::AlignLeft);
-    layout->addWidget(new QLabel(QStringLiteral("Every ")), 1, 0);
-    layout->addLayout(row({seEveryNdays, new QLabel(QStringLiteral("days."))}), 1, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Start date")), 2, 0);
-    layout->addWidget(DatePickerDaily, 2, 1, Qt::AlignLeft);
-    layout->setRowStretch(3, 1);
-    layout->setColumnStretch(2, 1);
+    repeatingRows(grid(page), TimePickerDaily, seEveryNdays, QStringLiteral("days."),
+                  DatePickerDaily);
     return page;
 }
 
@@ -159,15 +165,10 @@ QWidget* AlarmModePages::weeklyPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("tsWeekly"));
     QGridLayout* layout = grid(page);
-    layout->addWidget(TimePickerWeekly, 0, 0, 1, 2, Qt::AlignLeft);
-    layout->addWidget(new QLabel(QStringLiteral("Every ")), 1, 0);
-    layout->addLayout(row({seEveryNweeks, new QLabel(QStringLiteral("week"))}), 1, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Start date")), 2, 0);
-    layout->addWidget(DatePickerWeekly, 2, 1, Qt::AlignLeft);
+    repeatingRows(layout, TimePickerWeekly, seEveryNweeks, QStringLiteral("week"),
+                  DatePickerWeekly);
     for (std::size_t k = 0; k < WeekDays.size(); ++k)
         layout->addWidget(WeekDays[k], int(k % 4), 3 + int(k / 4));
-    layout->setRowStretch(4, 1);
-    layout->setColumnStretch(2, 1);
     return page;
 }
 

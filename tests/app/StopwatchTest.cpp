@@ -18,7 +18,9 @@ void events(TfrmTimer& timer, int n) {
 TEST(Stopwatch, TheButtonsCountPauseAndStop) {
     TfrmTimer timer;
     int redraws = 0;
-    timer.RequestFullRedraw = [&] { ++redraws; };
+    timer.RequestFullRedraw = [&] {
+        ++redraws;
+    };
     EXPECT_EQ(timer.windowTitle(), "  Timer");
     timer.show();
     EXPECT_FALSE(timer.Timer1.isActive()) << "opens stopped";
