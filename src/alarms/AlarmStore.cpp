@@ -39,9 +39,8 @@ AlarmStore::AlarmStore(std::vector<TAlarm>& alarms)
     , fAlarms(alarms) {}
 
 QString AlarmStore::FilePath() {
-    const QString found = QueryFile(QStringLiteral("Alarms.cfg"));
     // Nowhere yet: the user's own data folder, rather than losing the alarms.
-    return found.isEmpty() ? AppDataFolder() + QStringLiteral("Alarms.cfg") : found;
+    return DataFileForSaving(QStringLiteral("Alarms.cfg"));
 }
 
 void AlarmStore::Open() {

@@ -21,15 +21,10 @@ const QString Default = QStringLiteral("Default");
 const QString Position = QStringLiteral("Position");
 const QString Size = QStringLiteral("Size");
 const QString KeepIt = QStringLiteral("KeepIt");
-
-QString settingsPath() {
-    const QString found = QueryFile(QStringLiteral("brevalon.ini"));
-    return found.isEmpty() ? AppDataFolder() + QStringLiteral("brevalon.ini") : found;
-}
 } // namespace
 
 ClockSettings::ClockSettings()
-    : ClockSettings(settingsPath()) {}
+    : ClockSettings(DataFileForSaving(QStringLiteral("brevalon.ini"))) {}
 
 ClockSettings::ClockSettings(const QString& path)
     : Pick([](int count) { return int(QRandomGenerator::global()->bounded(count)); })

@@ -27,6 +27,11 @@ QString QueryFile(const QString& fn) {
     return QueryFile(fn, DataFolders::current());
 }
 
+QString DataFileForSaving(const QString& fn) {
+    const QString found = QueryFile(fn);
+    return found.isEmpty() ? AppDataFolder() + fn : found;
+}
+
 QString QueryFile(const QString& fn, const DataFolders& folders) {
     for (const QString& base : {folders.program, folders.appData}) {
         const QString candidate = base + fn;

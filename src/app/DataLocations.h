@@ -20,6 +20,10 @@ QString AppDataFolder();
 QString QueryFile(const QString& fn);
 QString QueryFile(const QString& fn, const DataFolders& folders);
 
+// Where the program keeps the file `fn`: the existing one (see QueryFile), else the path in the
+// application-data folder where the first save makes it.
+QString DataFileForSaving(const QString& fn);
+
 // Full path, ending in a separator, of the existing folder `path` beside the executable, else
 // in the application-data folder, else empty. A file of that name does not count.
 QString QueryPath(const QString& path);

@@ -17,6 +17,14 @@ bool exists(const QString& path) {
 }
 } // namespace
 
+QString FindTextureFile(const QString& entry) {
+    if (exists(entry))
+        return entry;
+    const QString inFolder =
+        QueryPath(QStringLiteral("Textures")) + TextureEntry::FileNamePart(entry);
+    return exists(inFolder) ? inFolder : QString();
+}
+
 void ApplyTextureOverlay(TClock& clock, ClockScene::Overlay& overlay,
                          const std::function<void(const QString&)>& tell) {
     // The fill style stays as last set while a pattern or picture is in force: the texture
@@ -34,14 +42,9 @@ void ApplyTextureOverlay(TClock& clock, ClockScene::Overlay& overlay,
             overlay.hatch = TextureEntry::Hatch(*n);
     } else {
         TexIndex = 0;
-        QString path = entry;
-        if (!exists(path))
-            path = QueryPath(QStringLiteral("Textures")) + TextureEntry::FileNamePart(entry);
-        if (!exists(path)) {
+        TexFile = FindTextureFile(entry);
+        if (TexFile.isEmpty())
             tell(QStringLiteral("Texture file not found."));
-            path.clear();
-        }
-        TexFile = path;
         if (!TexFile.isEmpty()) {
             overlay.picture = QImage(TexFile);
             if (overlay.picture.isNull()) {

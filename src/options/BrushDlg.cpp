@@ -169,14 +169,10 @@ void TBrushDialog::Button1Click(bool withSender) {
         QString file;
         if (withSender) {
             file = GetPictureFileName();
-        } else if (QFileInfo(TexFile).isFile()) {
-            file = TexFile;
         } else {
-            file = QueryPath(QStringLiteral("Textures")) + TextureEntry::FileNamePart(TexFile);
-            if (!QFileInfo(file).isFile()) {
+            file = FindTextureFile(TexFile);
+            if (file.isEmpty())
                 ErrorReport::Inform(QStringLiteral("Texture file not found."));
-                file.clear();
-            }
         }
         if (!file.isEmpty()) {
             const QImage picture(file);
