@@ -4,7 +4,8 @@
 set -euo pipefail
 
 run_pkgs=(cmake make g++ qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev
-          gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-liberation)
+          gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-liberation
+          fonts-dejavu-core)
 test_pkgs=(googletest libgtest-dev libgmock-dev libbenchmark-dev
            xvfb xauth x11-utils xdotool wmctrl openbox trayer pulseaudio pulseaudio-utils xcompmgr
            clang libclang-rt-dev)

@@ -58,6 +58,8 @@ public slots:
     bool FormClose();
     // Applies the live skin at once (after the first tick).
     void UpdateClock() { fTick.UpdateClock(); }
+    // How often the clock ticks; a second but for tests that run time fast.
+    void SetTickInterval(int ms) { Timer1.setInterval(ms); }
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -6,6 +6,7 @@
 #include "app/ClockWindow.h"
 #include "app/ErrorReport.h"
 #include "app/SingleInstance.h"
+#include "app/TestClock.h"
 #include "common/BrevalonError.h"
 #include "face/StopwatchWindow.h"
 #include "options/OptionsDialog.h"
@@ -36,6 +37,10 @@ int RunClock(int& argc, char** argv) {
     tick.RingTheBell = [&frAlarm](int index) {
         frAlarm.RingTheBell(index);
     };
+    if (const auto testClock = TestClock::FromEnvironment()) {
+        tick.Now = frAlarm.Now = testClock->Source();
+        frmZizAza.SetTickInterval(testClock->TickInterval(1000));
+    }
     QObject::connect(&processSignals, &ProcessSignals::bringForwardRequested, &frmZizAza,
                      &TfrmZizAza::BringForward);
     // The end of the session runs the same close steps as Exit.

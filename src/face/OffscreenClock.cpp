@@ -9,6 +9,19 @@ OffscreenClock::OffscreenClock(TClock& clock)
     , fSize(std::max(0, clock.Size), std::max(0, clock.Size))
     , fTick(*this, clock) {}
 
+QImage OffscreenClock::RenderAt(TClock clock, QTime time, QStringList* told) {
+    OffscreenClock offscreen(clock);
+    const QDateTime at(QDate::currentDate(), time);
+    offscreen.Tick().Now = [&] {
+        return at;
+    };
+    offscreen.Tick().Timer1Timer();
+    offscreen.Tick().Timer1Timer();
+    if (told)
+        *told << offscreen.Told();
+    return offscreen.Picture();
+}
+
 void OffscreenClock::ShapeForm() {
     const int size = std::max(0, fClock.Size);
     fSize = QSize(size, size);

@@ -14,12 +14,18 @@ class OffscreenClock : public TickView {
 public:
     explicit OffscreenClock(TClock& clock);
 
+    // The drawing area at `time` of today after a full redraw and one ordinary tick, with the
+    // marker and read-out in place. Messages the window would have shown go to `told`.
+    static QImage RenderAt(TClock clock, QTime time, QStringList* told = nullptr);
+
     TickLoop& Tick() { return fTick; }
     // The drawing area as last repainted.
     const QImage& Picture() const { return fPicture; }
     // Messages the window would have shown in a box.
     const QStringList& Told() const { return fTold; }
 
+    // The dialog's "Show seconds" mirrors the skin in the program.
+    bool ShowSeconds() const override { return fClock.DigitSec == 0; }
     QRect ClockGeometry() const override { return QRect(QPoint(0, 0), fSize); }
     void MoveClock(QPoint) override {}
     void ShowDrawArea() override {}

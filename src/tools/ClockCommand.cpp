@@ -21,20 +21,11 @@ const char* const Help =
 
 int RunClockCommand(const QStringList& args) {
     return RunCommand("clock", Help, args, [&] {
-        const ToolOptions o = ToolOptions::Parse(args, false);
+        const ToolOptions o = ToolOptions::Parse(args, ToolOptions::Pose::Time);
         TClock clock = o.LoadSkin();
-        OffscreenClock offscreen(clock);
-        const QDateTime at(QDate::currentDate(), *o.time);
-        offscreen.Tick().Now = [&] {
-            return at;
-        };
-        // A full redraw, then one ordinary tick: marker and read-out in place.
-        offscreen.Tick().Timer1Timer();
-        offscreen.Tick().Timer1Timer();
-        // A skin's missing texture is worth a note, not a failure: the clock goes on too.
-        for (const QString& message : offscreen.Told())
-            QTextStream(stderr) << "brevalon-tool clock: " << QString(message).replace('\n', ' ')
-                                << '\n';
-        WritePng(o.out, offscreen.Picture());
+        QStringList told;
+        const QImage picture = OffscreenClock::RenderAt(clock, *o.time, &told);
+        PrintNotes("clock", told);
+        WritePicture(o.out, picture);
     });
 }

@@ -21,7 +21,7 @@ const char* const Help =
 
 int RunFaceCommand(const QStringList& args) {
     return RunCommand("face", Help, args, [&] {
-        const ToolOptions o = ToolOptions::Parse(args, true);
+        const ToolOptions o = ToolOptions::Parse(args, ToolOptions::Pose::TimeOrAngles);
         const TClock clock = o.LoadSkin();
         double inner, outer;
         if (o.time) {
@@ -33,6 +33,6 @@ int RunFaceCommand(const QStringList& args) {
         }
         QImage face(clock.Size, clock.Size, QImage::Format_RGB32);
         FaceRenderer().Redraw(inner, outer, face, clock);
-        WritePng(o.out, face);
+        WritePicture(o.out, face);
     });
 }

@@ -23,7 +23,7 @@ double parseAngle(const QString& text) {
 }
 } // namespace
 
-ToolOptions ToolOptions::Parse(const QStringList& args, bool anglesAllowed) {
+ToolOptions ToolOptions::Parse(const QStringList& args, Pose pose) {
     ToolOptions o;
     const auto value = [&](qsizetype& i) {
         if (i + 1 >= args.size())
@@ -40,12 +40,12 @@ ToolOptions ToolOptions::Parse(const QStringList& args, bool anglesAllowed) {
             o.size = text.toInt(&ok);
             if (!ok)
                 throw BrevalonError(QStringLiteral("bad size \"%1\"").arg(text));
-        } else if (arg == u"--time") {
+        } else if (arg == u"--time" && pose != Pose::Fixed) {
             const QString text = value(i);
             o.time = QTime::fromString(text, QStringLiteral("HH:mm:ss"));
             if (!o.time->isValid())
                 throw BrevalonError(QStringLiteral("bad time \"%1\" (HH:MM:SS)").arg(text));
-        } else if (arg == u"--angles" && anglesAllowed) {
+        } else if (arg == u"--angles" && pose == Pose::TimeOrAngles) {
             const double inner = parseAngle(value(i));
             o.angles = {inner, parseAngle(value(i))};
         } else if (arg == u"--out") {
@@ -54,9 +54,9 @@ ToolOptions ToolOptions::Parse(const QStringList& args, bool anglesAllowed) {
             throw BrevalonError(QStringLiteral("unknown argument \"%1\"").arg(arg));
         }
     }
-    if (anglesAllowed && o.time.has_value() == o.angles.has_value())
+    if (pose == Pose::TimeOrAngles && o.time.has_value() == o.angles.has_value())
         throw BrevalonError(QStringLiteral("give either --time or --angles"));
-    if (!anglesAllowed && !o.time)
+    if (pose == Pose::Time && !o.time)
         throw BrevalonError(QStringLiteral("--time is missing"));
     if (o.out.isEmpty())
         throw BrevalonError(QStringLiteral("--out is missing"));
@@ -81,12 +81,22 @@ TClock ToolOptions::LoadSkin() const {
     return clock;
 }
 
-void WritePng(const QString& path, const QImage& image) {
+void WritePicture(const QString& path, const QImage& image) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const bool jpeg = suffix == u"jpg" || suffix == u"jpeg";
     WriteFileAtomically(path, [&](QIODevice& device) {
-        QImageWriter writer(&device, "png");
+        QImageWriter writer(&device, jpeg ? "jpg" : "png");
+        if (jpeg)
+            writer.setQuality(90);
         if (!writer.write(image))
             throw BrevalonError(writer.errorString(), path);
     });
+}
+
+void PrintNotes(const char* name, const QStringList& told) {
+    for (const QString& message : told)
+        QTextStream(stderr) << "brevalon-tool " << name << ": "
+                            << QString(message).replace('\n', ' ') << '\n';
 }
 
 int RunCommand(const char* name, const char* help, const QStringList& args,

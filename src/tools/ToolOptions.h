@@ -19,9 +19,11 @@ struct ToolOptions {
 
     static constexpr int MaxSize = 4000;
 
-    // Throws BrevalonError with a one-line reason. `anglesAllowed` says whether --angles may
-    // stand in for --time.
-    static ToolOptions Parse(const QStringList& args, bool anglesAllowed);
+    // What a command takes to pose the clock: --time or --angles, --time alone, or neither.
+    enum class Pose { TimeOrAngles, Time, Fixed };
+
+    // Throws BrevalonError with a one-line reason.
+    static ToolOptions Parse(const QStringList& args, Pose pose);
 
     // The skin as the clock loads it (the built-in one without --skin), with its size checked
     // and replaced by --size when given.
@@ -30,8 +32,13 @@ struct ToolOptions {
 
 class QImage;
 
-// Writes `image` as a PNG, whole or not at all.
-void WritePng(const QString& path, const QImage& image);
+// Writes `image` whole or not at all: a JPEG (quality 90, as the clock's own thumbnails) when
+// the name ends in .jpg or .jpeg, else a PNG.
+void WritePicture(const QString& path, const QImage& image);
+
+// Prints what the clock would have shown in a message box as notes on stderr: a skin's missing
+// texture is worth a note, not a failure, since the clock goes on too.
+void PrintNotes(const char* name, const QStringList& told);
 
 // Runs a command: prints `help` for --help, and turns a failure into one line on
 // stderr, "brevalon-tool NAME: reason", and exit code 1.

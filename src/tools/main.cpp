@@ -2,6 +2,8 @@
 #include "BuiltinFace.h"
 #include "ClockCommand.h"
 #include "FaceCommand.h"
+#include "SkinCommand.h"
+#include "ThumbnailCommand.h"
 #include "common/AtomicFile.h"
 #include "common/BrevalonError.h"
 #include "face/ClockRecord.h"
@@ -15,6 +17,8 @@ const char* const Usage =
     "usage: brevalon-tool <command> ...\n"
     "  face ...               render a face picture (face --help)\n"
     "  clock ...              render the whole clock (clock --help)\n"
+    "  thumbnail ...          make a skin's gallery thumbnail (thumbnail --help)\n"
+    "  skin ...               build a skin file from a text description (skin --help)\n"
     "  alarms ...             list the alarms and their next days (alarms --help)\n"
     "  default-skin FILE      write the built-in skin as a skin file\n"
     "  builtin-face FILE      draw the start-up face picture (JPEG)\n";
@@ -50,6 +54,10 @@ int main(int argc, char** argv) {
             return RunFaceCommand(args.mid(1));
         if (command == u"clock")
             return RunClockCommand(args.mid(1));
+        if (command == u"thumbnail")
+            return RunThumbnailCommand(args.mid(1));
+        if (command == u"skin")
+            return RunSkinCommand(args.mid(1));
         if (command == u"alarms")
             return RunAlarmsCommand(args.mid(1));
         if (args.size() == 2 && command == u"default-skin")

@@ -13,16 +13,6 @@ ToolRun tool(const QStringList& args) {
     return RunTool(args);
 }
 
-QImage offscreen(TClock clock, QTime time) {
-    OffscreenClock view(clock);
-    const QDateTime at(QDate::currentDate(), time);
-    view.Tick().Now = [&] {
-        return at;
-    };
-    view.Tick().Timer1Timer();
-    view.Tick().Timer1Timer();
-    return view.Picture();
-}
 } // namespace
 
 TEST(ClockCommand, RendersTheDrawingAreaAfterOneOrdinaryTick) {
@@ -42,7 +32,7 @@ TEST(ClockCommand, RendersTheDrawingAreaAfterOneOrdinaryTick) {
     EXPECT_EQ(run.err, QString());
     const QImage picture = QImage(dir.filePath("clock.png")).convertToFormat(QImage::Format_RGB32);
     round.Size = 300;
-    EXPECT_EQ(picture, offscreen(round, QTime(10, 10, 30)));
+    EXPECT_EQ(picture, OffscreenClock::RenderAt(round, QTime(10, 10, 30)));
     // Half past: the full red marker stands at 6 o'clock in the middle of the ticks ring.
     EXPECT_EQ(picture.pixel(150, 150 + 82), qRgb(255, 0, 0));
 }

@@ -1,0 +1,45 @@
+#include "SkinCommand.h"
+
+#include "SkinDescription.h"
+#include "ToolOptions.h"
+#include "common/AtomicFile.h"
+#include "common/BrevalonError.h"
+#include "face/ClockStream.h"
+
+namespace {
+const char* const Help =
+    "usage: brevalon-tool skin --from FILE.skin --out FILE.clk\n"
+    "\n"
+    "Builds a skin file from a text description, one \"Key = value\" per line; keys left out\n"
+    "keep the built-in skin's value, lines starting with # are comments:\n"
+    "\n"
+    "  Shape = round | square | rounded\n"
+    "  Size = 320\n"
+    "  OuterBand = #d9b48f 50 #6b3e1f 96        start, middle (per cent), end, edge (per cent)\n"
+    "  InnerBand = #f6e7cf 50 #a0643a 60\n"
+    "  MidBandColor = #3b2414\n"
+    "  Tics = #fff4e0 3                         colour, width\n"
+    "  Seconds = #c0392b 1                      marker colour, shape 0..8 (3: none)\n"
+    "  Texture = 55 #000000 Oak.bmp             transparency, colour, fill 0..19 or picture\n"
+    "  Readout = bottom 22 #3b2414 DejaVu Serif off|top|middle|bottom, size, colour, font\n"
+    "  ReadoutSeconds = yes | no\n"
+    "  Trans = 0                                window transparency in per cent\n";
+} // namespace
+
+int RunSkinCommand(const QStringList& args) {
+    return RunCommand("skin", Help, args, [&] {
+        QString from, out;
+        for (qsizetype i = 0; i < args.size(); ++i) {
+            QString* target = args[i] == u"--from" ? &from : args[i] == u"--out" ? &out : nullptr;
+            if (!target)
+                throw BrevalonError(QStringLiteral("unknown argument \"%1\"").arg(args[i]));
+            if (++i >= args.size())
+                throw BrevalonError(QStringLiteral("%1 needs a value").arg(args[i - 1]));
+            *target = args[i];
+        }
+        if (from.isEmpty() || out.isEmpty())
+            throw BrevalonError(QStringLiteral("give --from and --out"));
+        const TClock clock = SkinDescription::Read(from);
+        WriteFileAtomically(out, [&](QIODevice& device) { WriteClock(device, clock); });
+    });
+}

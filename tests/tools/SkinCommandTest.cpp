@@ -1,0 +1,120 @@
+#include "app/WindowShape.h"
+#include "face/ClockRecord.h"
+#include "face/SkinThumbnail.h"
+
+#include "support/ToolRunner.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+QString write(const QTemporaryDir& dir, const QString& name, const QByteArray& text) {
+    QFile file(dir.filePath(name));
+    file.open(QIODevice::WriteOnly);
+    file.write(text);
+    return file.fileName();
+}
+
+TClock read(const QString& path) {
+    TClock clock{};
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    EXPECT_EQ(file.read(reinterpret_cast<char*>(&clock), sizeof clock), qint64(sizeof clock));
+    return clock;
+}
+} // namespace
+
+TEST(SkinCommand, BuildsTheSkinFromEveryKeyAndKeepsTheBuiltInValuesOfTheOthers) {
+    QTemporaryDir dir;
+    const QString description = write(dir, "wood.skin",
+                                      "# a comment\r\n"
+                                      "shape = Rounded\n"
+                                      "OuterBand = #ff0000 40 #0000ff 72\n"
+                                      "Seconds = #00ff00 8\n"
+                                      "\n"
+                                      "Texture = 55 #102030 Brushed Metal.bmp\n"
+                                      "Readout = bottom 48 #010203 DejaVu Sans Mono\n"
+                                      "ReadoutSeconds = no\n"
+                                      "Trans = 20\n");
+    const ToolRun run =
+        RunTool({"skin", "--from", description, "--out", dir.filePath("wood.clk")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+
+    const TClock c = read(dir.filePath("wood.clk"));
+    EXPECT_TRUE(c.SqrShape && c.Rounded);
+    EXPECT_EQ(c.OuterBand.StColor, Color::RGB(255, 0, 0));
+    EXPECT_EQ(c.OuterBand.MidColor, 40);
+    EXPECT_EQ(c.OuterBand.EndColor, Color::RGB(0, 0, 255));
+    EXPECT_EQ(c.OuterBand.Edge, 72);
+    EXPECT_EQ(c.SecColor, Color::RGB(0, 255, 0));
+    EXPECT_EQ(c.SecStyle, 8);
+    EXPECT_EQ(c.TexTransparency, 55);
+    EXPECT_EQ(c.TexColor, Color::RGB(0x10, 0x20, 0x30));
+    EXPECT_EQ(c.TexStyle.text(), "Brushed Metal.bmp");
+    EXPECT_EQ(c.Digit.Position, 3);
+    EXPECT_EQ(c.Digit.Size, 48);
+    EXPECT_EQ(c.Digit.FontName.text(), "DejaVu Sans Mono");
+    EXPECT_EQ(c.DigitSec, 1);
+    EXPECT_EQ(c.Trans, 20);
+    // Untouched parts are the built-in skin's, byte for byte.
+    const TClock builtIn = DefaultClock();
+    EXPECT_EQ(std::memcmp(&c.InnerBand, &builtIn.InnerBand, sizeof c.InnerBand), 0);
+    EXPECT_EQ(c.Size, builtIn.Size);
+    EXPECT_EQ(c.TicsWidth, builtIn.TicsWidth);
+}
+
+TEST(SkinCommand, AFaultNamesItsLineAndWritesNothing) {
+    QTemporaryDir dir;
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"Shape = round\nColour = #ffffff\n", "line 2: unknown key \"Colour\""},
+        {"Tics = white 3\n", "line 1: bad colour \"white\" (#rrggbb)"},
+        {"Tics = #ffffff 51\n", "line 1: bad number \"51\" (0..50)"},
+        {"OuterBand = #ffffff 50 #000000\n", "line 1: expected 4 values"},
+        {"Shape = oval\n", "line 1: bad value \"oval\" (round | square | rounded)"},
+        {"\n\nsquare\n", "line 3: expected \"Key = value\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString description = write(dir, "bad.skin", c.text);
+        const ToolRun run =
+            RunTool({"skin", "--from", description, "--out", dir.filePath("bad.clk")});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, QStringLiteral("brevalon-tool skin: %1: %2\n").arg(c.error, description));
+        EXPECT_FALSE(QFile::exists(dir.filePath("bad.clk")));
+    }
+}
+
+TEST(ThumbnailCommand, WritesTheGalleryPictureWithTheBackdropOutsideTheOutline) {
+    QTemporaryDir dir;
+    TClock round = DefaultClock();
+    round.SqrShape = 0;
+    round.Size = 123; // a thumbnail always has the gallery's size
+    QFile skin(dir.filePath("round.clk"));
+    ASSERT_TRUE(skin.open(QIODevice::WriteOnly));
+    skin.write(reinterpret_cast<const char*>(&round), sizeof round);
+    skin.close();
+
+    const ToolRun run = RunTool(
+        {"thumbnail", "--skin", skin.fileName(), "--out", dir.filePath("round.jpg")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QFile jpeg(dir.filePath("round.jpg"));
+    ASSERT_TRUE(jpeg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(jpeg.read(3) == QByteArray("\xFF\xD8\xFF")) << "not a JPEG";
+    const QImage picture(jpeg.fileName());
+    ASSERT_EQ(picture.size(), QSize(300, 300));
+    const QImage fresh = SkinThumbnail::Render(round);
+    EXPECT_EQ(fresh.pixel(3, 3), SkinThumbnail::Backdrop.rgb());
+    EXPECT_NE(fresh.pixel(150, 3), SkinThumbnail::Backdrop.rgb()) << "inside the circle";
+    for (const QPoint p : {QPoint(3, 3), QPoint(190, 190), QPoint(40, 110)}) {
+        const QColor a = picture.pixelColor(p), b = fresh.pixelColor(p);
+        EXPECT_NEAR(a.red(), b.red(), 12);
+        EXPECT_NEAR(a.green(), b.green(), 12);
+        EXPECT_NEAR(a.blue(), b.blue(), 12);
+    }
+}
