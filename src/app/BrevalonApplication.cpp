@@ -3,10 +3,15 @@
 #include "ErrorReport.h"
 #include "common/BrevalonError.h"
 
+#include <QIcon>
+
 BrevalonApplication::BrevalonApplication(int& argc, char** argv)
     : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Brevalon"));
     setOrganizationName(QStringLiteral("Brevalon"));
+    setWindowIcon(QIcon(QStringLiteral(":/brevalon/icon.png")));
+    // Lets the desktop match the windows to the menu entry and its icon.
+    setDesktopFileName(QStringLiteral("brevalon"));
     // The clock lives on in the tray while no window shows; closing the clock window ends it.
     setQuitOnLastWindowClosed(false);
 }

@@ -16,6 +16,9 @@ inline const QTime Pose{10, 10, 30};
 // The galleries page's own blue, so a thumbnail sits on it without a frame.
 inline const QColor Backdrop{51, 102, 153};
 
-// Renders `clock` (its size replaced by Size). A texture that cannot be shown is added to `told`.
-QImage Render(TClock clock, QStringList* told = nullptr);
+// Renders `clock` at `size` pixels with `backdrop` outside the outline (a transparent backdrop
+// gives a picture with an alpha channel, for icons). A texture that cannot be shown is added to
+// `told`.
+QImage Render(TClock clock, QStringList* told = nullptr, int size = Size,
+              const QColor& backdrop = Backdrop);
 } // namespace SkinThumbnail

@@ -39,7 +39,8 @@ qint32 number(const QString& text, int low, int high) {
     bool ok = false;
     const int n = text.toInt(&ok);
     if (!ok || n < low || n > high)
-        throw BrevalonError(QStringLiteral("bad number \"%1\" (%2..%3)").arg(text).arg(low).arg(high));
+        throw BrevalonError(
+            QStringLiteral("bad number \"%1\" (%2..%3)").arg(text).arg(low).arg(high));
     return n;
 }
 
@@ -66,10 +67,22 @@ const QHash<QString, Setter>& setters() {
              c.SqrShape = shape != 0;
              c.Rounded = shape == 2;
          }},
-        {"size", [](TClock& c, const QString& v) { c.Size = number(v, 50, 4000); }},
-        {"outerband", [](TClock& c, const QString& v) { c.OuterBand = band(v); }},
-        {"innerband", [](TClock& c, const QString& v) { c.InnerBand = band(v); }},
-        {"midbandcolor", [](TClock& c, const QString& v) { c.MidBandColor = color(v); }},
+        {"size",
+         [](TClock& c, const QString& v) {
+             c.Size = number(v, 50, 4000);
+         }},
+        {"outerband",
+         [](TClock& c, const QString& v) {
+             c.OuterBand = band(v);
+         }},
+        {"innerband",
+         [](TClock& c, const QString& v) {
+             c.InnerBand = band(v);
+         }},
+        {"midbandcolor",
+         [](TClock& c, const QString& v) {
+             c.MidBandColor = color(v);
+         }},
         {"tics",
          [](TClock& c, const QString& v) {
              const QStringList w = words(v, 2);
@@ -98,8 +111,13 @@ const QHash<QString, Setter>& setters() {
              c.Digit.FontName.setText(w[3]);
          }},
         {"readoutseconds",
-         [](TClock& c, const QString& v) { c.DigitSec = choice(v, {"yes", "no"}); }},
-        {"trans", [](TClock& c, const QString& v) { c.Trans = std::uint8_t(number(v, 0, 100)); }},
+         [](TClock& c, const QString& v) {
+             c.DigitSec = choice(v, {"yes", "no"});
+         }},
+        {"trans",
+         [](TClock& c, const QString& v) {
+             c.Trans = std::uint8_t(number(v, 0, 100));
+         }},
     };
     return table;
 }

@@ -83,9 +83,12 @@ QImage throughTheWindow(const QImage& thumbnail, int trans, QRgb desk) {
     for (int y = 0; y < out.height(); ++y)
         for (int x = 0; x < out.width(); ++x) {
             const QRgb p = out.pixel(x, y);
-            const auto mix = [&](int c, int back) { return int(c * alpha + back * (1 - alpha) + 0.5); };
-            out.setPixel(x, y, qRgb(mix(qRed(p), qRed(desk)), mix(qGreen(p), qGreen(desk)),
-                                    mix(qBlue(p), qBlue(desk))));
+            const auto mix = [&](int c, int back) {
+                return int(c * alpha + back * (1 - alpha) + 0.5);
+            };
+            out.setPixel(x, y,
+                         qRgb(mix(qRed(p), qRed(desk)), mix(qGreen(p), qGreen(desk)),
+                              mix(qBlue(p), qBlue(desk))));
         }
     return out;
 }
@@ -93,9 +96,8 @@ QImage throughTheWindow(const QImage& thumbnail, int trans, QRgb desk) {
 void writeSettings(const PortableCopy& copy, const QString& skin) {
     QFile settings(copy.folder() + "/brevalon.ini");
     ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write(QStringLiteral("[Default]\nSkin=%1\n[Size]\nKeepIt=1\nLastOne=300\n")
-                       .arg(skin)
-                       .toUtf8());
+    settings.write(
+        QStringLiteral("[Default]\nSkin=%1\n[Size]\nKeepIt=1\nLastOne=300\n").arg(skin).toUtf8());
 }
 } // namespace
 
@@ -126,10 +128,12 @@ TEST(BundledSkins, EverySkinOnTheDesktopLooksLikeItsThumbnail) {
         const QRegion outline = ClockOutline(300, skin.SqrShape, skin.Rounded);
         Difference d;
         // The first ticks draw the face, place the marker and write the read-out.
-        Desktop::waitUntil([&] {
-            d = compare(Desktop::grab(clock), expected, outline);
-            return d.mean < MeanLimit && d.worstTile < TileLimit;
-        }, 8000);
+        Desktop::waitUntil(
+            [&] {
+                d = compare(Desktop::grab(clock), expected, outline);
+                return d.mean < MeanLimit && d.worstTile < TileLimit;
+            },
+            8000);
         const QImage shown = Desktop::grab(clock);
         Desktop::keep(shown, "bundled-" + file.dir().dirName() + "-" + file.completeBaseName());
         EXPECT_LT(d.mean, MeanLimit);
@@ -157,8 +161,7 @@ TEST(BundledSkins, AFirstStartShowsBothGalleriesAndEachOpensItsSkins) {
     ASSERT_FALSE(clock.isEmpty()) << process.output().toStdString();
     const QRgb desk = Desktop::background();
     ASSERT_TRUE(Desktop::waitUntil([&] { return Desktop::geometry(clock).width() == 320; }))
-        << "the start skin is the oak one, 320 pixels, not "
-        << Desktop::geometry(clock).width();
+        << "the start skin is the oak one, 320 pixels, not " << Desktop::geometry(clock).width();
     Desktop::run("xdotool", {"windowmove", clock, "0", "0"});
     ASSERT_TRUE(Desktop::waitUntil([&] { return Desktop::geometry(clock).topLeft() == QPoint(); }));
     const auto corner = [&] {

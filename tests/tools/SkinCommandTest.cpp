@@ -39,8 +39,7 @@ TEST(SkinCommand, BuildsTheSkinFromEveryKeyAndKeepsTheBuiltInValuesOfTheOthers) 
                                       "Readout = bottom 48 #010203 DejaVu Sans Mono\n"
                                       "ReadoutSeconds = no\n"
                                       "Trans = 20\n");
-    const ToolRun run =
-        RunTool({"skin", "--from", description, "--out", dir.filePath("wood.clk")});
+    const ToolRun run = RunTool({"skin", "--from", description, "--out", dir.filePath("wood.clk")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
 
     const TClock c = read(dir.filePath("wood.clk"));
@@ -85,7 +84,8 @@ TEST(SkinCommand, AFaultNamesItsLineAndWritesNothing) {
         const ToolRun run =
             RunTool({"skin", "--from", description, "--out", dir.filePath("bad.clk")});
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.err, QStringLiteral("brevalon-tool skin: %1: %2\n").arg(c.error, description));
+        EXPECT_EQ(run.err,
+                  QStringLiteral("brevalon-tool skin: %1: %2\n").arg(c.error, description));
         EXPECT_FALSE(QFile::exists(dir.filePath("bad.clk")));
     }
 }
@@ -100,8 +100,8 @@ TEST(ThumbnailCommand, WritesTheGalleryPictureWithTheBackdropOutsideTheOutline) 
     skin.write(reinterpret_cast<const char*>(&round), sizeof round);
     skin.close();
 
-    const ToolRun run = RunTool(
-        {"thumbnail", "--skin", skin.fileName(), "--out", dir.filePath("round.jpg")});
+    const ToolRun run =
+        RunTool({"thumbnail", "--skin", skin.fileName(), "--out", dir.filePath("round.jpg")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     QFile jpeg(dir.filePath("round.jpg"));
     ASSERT_TRUE(jpeg.open(QIODevice::ReadOnly));
