@@ -178,6 +178,8 @@ TEST(BundledSkins, AFirstStartShowsBothGalleriesAndEachOpensItsSkins) {
     });
     ASSERT_FALSE(dialog.isEmpty());
     Desktop::run("xdotool", {"windowmove", dialog, "400", "0"});
+    QThread::msleep(500);
+    Desktop::keep(Desktop::grab(dialog), "options-first-start");
     Desktop::press(dialog, "ctrl+Tab");
     QThread::msleep(500);
     Desktop::keep(Desktop::grab(dialog), "galleries-natural");
