@@ -43,6 +43,7 @@ int RunClock(int& argc, char** argv) {
     }
     QObject::connect(&processSignals, &ProcessSignals::bringForwardRequested, &frmZizAza,
                      &TfrmZizAza::BringForward);
+    QObject::connect(&processSignals, &ProcessSignals::closeRequested, &frmZizAza, &QWidget::close);
     // The end of the session runs the same close steps as Exit.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &frmZizAza, &TfrmZizAza::FormClose);
     QObject::connect(&frmOptions.Skin(), &SkinFile::liveSkinChanged, &frmZizAza,

@@ -18,7 +18,8 @@ quint32 CurrentProcessHandle();
 void RequestBringForward(quint32 handle);
 
 // Must run before anything can request bring-forward from this process (before it counts itself
-// in), so that an early request is queued instead of ending the process.
+// in), so that an early request, or a request to end, is queued instead of ending the process
+// on the spot.
 void ArmProcessSignals();
 
 // Asks the desktop to keep `window` off the task bar and the pager. Call it each time before

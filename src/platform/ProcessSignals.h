@@ -12,6 +12,9 @@ public:
 signals:
     // A later start of the same executable asks this copy to show itself.
     void bringForwardRequested();
+    // The process is asked to end (a kill, Ctrl+C in its terminal, a closed terminal or a
+    // logout without a session manager): it should close as Exit does.
+    void closeRequested();
 
 private:
     struct Impl;

@@ -32,7 +32,9 @@ void RequestBringForward(quint32 handle) {
 }
 
 void ArmProcessSignals() {
-    SignalPipe::Route(SIGUSR1);
+    // From the very start: a request that comes before the window exists waits in the pipe.
+    for (const int signo : {SIGUSR1, SIGTERM, SIGINT, SIGHUP})
+        SignalPipe::Route(signo);
 }
 
 void PrepareGuiEnvironment() {

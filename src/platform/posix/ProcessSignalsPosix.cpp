@@ -14,7 +14,8 @@ struct ProcessSignals::Impl {
 ProcessSignals::ProcessSignals(QObject* parent)
     : QObject(parent)
     , d(new Impl) {
-    SignalPipe::Route(SIGUSR1);
+    for (const int signo : {SIGUSR1, SIGTERM, SIGINT, SIGHUP})
+        SignalPipe::Route(signo);
     const int fd = SignalPipe::ReadEnd();
     if (fd < 0)
         return;
@@ -24,6 +25,8 @@ ProcessSignals::ProcessSignals(QObject* parent)
         while (::read(fd, &signo, 1) == 1) {
             if (signo == SIGUSR1)
                 emit bringForwardRequested();
+            else if (signo == SIGTERM || signo == SIGINT || signo == SIGHUP)
+                emit closeRequested();
         }
     });
 }
