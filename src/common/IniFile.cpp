@@ -123,8 +123,8 @@ void IniFile::WriteBool(const QString& section, const QString& key, bool value) 
 
 void IniFile::save() const {
     WriteFileAtomically(fPath, [this](QIODevice& device) {
-        const QByteArray text = (fLines.join(fNewline) + fNewline).toLocal8Bit();
-        if (device.write(text) != text.size())
-            throw BrevalonError(device.errorString());
+        // A short write leaves its error on the file, which the atomic write reports in the
+        // user's words ("Disk full") with the file's path, as every other save does.
+        device.write((fLines.join(fNewline) + fNewline).toLocal8Bit());
     });
 }
