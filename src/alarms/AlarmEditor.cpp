@@ -432,6 +432,10 @@ int TfrAlarm::CheckAlarm(bool AtStart, TDateTime CTime, int AIdx) const {
     return ::CheckAlarm(AtStart, CTime, AIdx, Alarms, EditedAlarm);
 }
 
+int TfrAlarm::CheckSkippedAlarm(TDateTime from, TDateTime to) const {
+    return ::CheckSkippedAlarm(from, to, Alarms, EditedAlarm);
+}
+
 void TfrAlarm::RingTheBell(int AlarmN) {
     BellHooks hooks;
     hooks.Execute = [this](const TAlarm& alarm) {

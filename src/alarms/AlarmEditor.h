@@ -44,6 +44,7 @@ public:
 
     // The alarm due at CTime (see the schedule), leaving out the one being edited.
     int CheckAlarm(bool AtStart, TDateTime CTime, int AIdx) const;
+    int CheckSkippedAlarm(TDateTime from, TDateTime to) const;
     // Presents alarm AlarmN and books it as rung.
     void RingTheBell(int AlarmN);
 

@@ -115,6 +115,24 @@ int CheckAlarm(bool AtStart, TDateTime CTime, int AIdx, const std::vector<TAlarm
     return -1;
 }
 
+int CheckSkippedAlarm(TDateTime from, TDateTime to, const std::vector<TAlarm>& alarms,
+                      int EditedAlarm) {
+    const qint64 today = DateTime::CalendarDay(to);
+    // Both ends in milliseconds from the start of `to`'s day; `from` may lie on an earlier one.
+    const qint64 end = DateTime::MsecsOfDay(to);
+    const qint64 start =
+        (DateTime::CalendarDay(from) - today) * DateTime::MsecsPerDay + DateTime::MsecsOfDay(from);
+    for (int i = 0; i < int(alarms.size()); ++i) {
+        const TAlarm& a = alarms[std::size_t(i)];
+        if (i == EditedAlarm || !a.Enabled || DateTime::CalendarDay(a.LastDayRung) == today)
+            continue;
+        const qint64 moment = DateTime::MsecsOfDay(a.AlarmTime) / 60'000 * 60'000 + 2'000;
+        if (start < moment && moment <= end && MatchDates(to, a))
+            return i;
+    }
+    return -1;
+}
+
 QString MissedAlarmMessage(TDateTime now, const std::vector<TAlarm>& alarms, int EditedAlarm) {
     const int i = CheckAlarm(true, now, -1, alarms, EditedAlarm);
     if (i < 0)

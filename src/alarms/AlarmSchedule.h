@@ -19,6 +19,13 @@ TDateTime NextDateRing(const TAlarm& alarm, TDateTime now);
 int CheckAlarm(bool AtStart, TDateTime CTime, int AIdx, const std::vector<TAlarm>& alarms = Alarms,
                int EditedAlarm = -1);
 
+// After the wall clock jumped forward from `from` to `to` (a suspend, a clock set ahead, a
+// stalled program), the lowest index of an alarm whose moment on the day of `to` (second 2 of
+// its minute, where a tick would have rung it) lies after `from` and no later than `to`, whose
+// date rule matches that day and that has not rung that day; or -1.
+int CheckSkippedAlarm(TDateTime from, TDateTime to, const std::vector<TAlarm>& alarms = Alarms,
+                      int EditedAlarm = -1);
+
 // The note about an alarm that should have rung earlier today, or empty when there is none.
 QString MissedAlarmMessage(TDateTime now, const std::vector<TAlarm>& alarms = Alarms,
                            int EditedAlarm = -1);

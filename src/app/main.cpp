@@ -34,6 +34,9 @@ int RunClock(int& argc, char** argv) {
     tick.CheckAlarm = [&frAlarm](TDateTime now) {
         return frAlarm.CheckAlarm(false, now, -1);
     };
+    tick.CheckSkippedAlarm = [&frAlarm](TDateTime from, TDateTime to) {
+        return frAlarm.CheckSkippedAlarm(from, to);
+    };
     tick.RingTheBell = [&frAlarm](int index) {
         frAlarm.RingTheBell(index);
     };

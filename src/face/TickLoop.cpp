@@ -9,7 +9,15 @@
 
 TickLoop::TickLoop(TickView& view, TClock& clock)
     : fView(view)
-    , fClock(clock) {}
+    , fClock(clock) {
+    // Through the hooks as they are when asked: their owners set them after construction.
+    fPoll.CheckAlarm = [this](TDateTime now) {
+        return CheckAlarm(now);
+    };
+    fPoll.CheckSkipped = [this](TDateTime from, TDateTime to) {
+        return CheckSkippedAlarm(from, to);
+    };
+}
 
 TDateTime TickLoop::MyTime() const {
     if (fView.StopwatchGeometry())
@@ -58,15 +66,12 @@ void TickLoop::Timer1Timer() {
     }
 
     fScene.marker.centre = MarkerCentre(t.SecAlfa, br, fClock.SqrShape);
-    if (!SoundIsOn()) {
-        const int due = CheckAlarm(DateTime::FromQDateTime(Now()));
-        if (due >= 0) {
-            // The presentation may stay up a while: show the marker where it is now.
-            fView.Repaint();
-            RingTheBell(due);
-            if (overtaken(serial))
-                return;
-        }
+    if (const int due = fPoll.Due(DateTime::FromQDateTime(Now()), SoundIsOn()); due >= 0) {
+        // The presentation may stay up a while: show the marker where it is now.
+        fView.Repaint();
+        RingTheBell(due);
+        if (overtaken(serial))
+            return;
     }
     setReadoutText();
     if (fFaceState != t.MyMin) {

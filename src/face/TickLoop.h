@@ -4,6 +4,7 @@
 #include "ClockScene.h"
 #include "FaceRenderer.h"
 #include "TickAngles.h"
+#include "alarms/AlarmPoll.h"
 #include "common/DateTime.h"
 
 #include <QImage>
@@ -57,6 +58,10 @@ public:
     std::function<int(TDateTime now)> CheckAlarm = [](TDateTime) {
         return -1;
     };
+    // The alarm whose moment a forward jump of the clock from `from` to `to` stepped over.
+    std::function<int(TDateTime from, TDateTime to)> CheckSkippedAlarm = [](TDateTime, TDateTime) {
+        return -1;
+    };
     std::function<void(int index)> RingTheBell = [](int) {
     };
 
@@ -78,4 +83,5 @@ private:
     double fAnchorBase = 0;
     quint64 fTickSerial = 0;
     bool fTelling = false;
+    AlarmPoll fPoll;
 };

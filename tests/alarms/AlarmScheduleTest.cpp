@@ -238,3 +238,37 @@ TEST(AlarmSchedule, DaysWhenTheClocksChange) {
     tz.reset();
     tzset();
 }
+
+TEST(AlarmSchedule, AForwardJumpFindsTheAlarmsWhoseMomentItSteppedOver) {
+    const auto at = [](int h, int m, int s, int day = 14) {
+        return DateTime::FromDateAndTime(QDate(2026, 12, day), QTime(h, m, s));
+    };
+    TAlarm early = MakeAlarm(1, QTime(7, 30)); // due from 07:30:02
+    TAlarm later = MakeAlarm(1, QTime(7, 45, 50));
+    TAlarm sunday = MakeAlarm(2, QTime(7, 0)); // 14 December 2026 is a Monday
+    sunday.WeeklyWeekdays.Set(7, true);
+    const std::vector<TAlarm> alarms{sunday, early, later};
+    const struct {
+        TDateTime from, to;
+        int due;
+    } cases[] = {
+        {at(7, 0, 0), at(7, 50, 0), 1},      // the lowest index of those stepped over
+        {at(7, 30, 2), at(7, 50, 0), 2},     // a moment at the start was a regular tick's
+        {at(7, 29, 0), at(7, 30, 2), 1},     // one at the end is inside
+        {at(7, 29, 0), at(7, 30, 1), -1},    // not yet
+        {at(23, 0, 0, 13), at(7, 31, 0), 1}, // from the evening before
+        {at(23, 0, 0, 13), at(6, 0, 0), -1}, // yesterday's moments are not today's
+        {at(7, 40, 0), at(7, 45, 2), 2},     // seconds of the alarm time do not count
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(DateTime::ToQDateTime(c.from).toString().toStdString() + " -> " +
+                     DateTime::ToQDateTime(c.to).toString().toStdString());
+        EXPECT_EQ(CheckSkippedAlarm(c.from, c.to, alarms), c.due);
+    }
+    std::vector<TAlarm> rung = alarms;
+    rung[1].LastDayRung = Day(2026, 12, 14);
+    EXPECT_EQ(CheckSkippedAlarm(at(7, 0, 0), at(7, 50, 0), rung), 2) << "rung today already";
+    rung[2].Enabled = 0;
+    EXPECT_EQ(CheckSkippedAlarm(at(7, 0, 0), at(7, 50, 0), rung), -1);
+    EXPECT_EQ(CheckSkippedAlarm(at(7, 0, 0), at(7, 50, 0), alarms, 1), 2) << "being edited";
+}

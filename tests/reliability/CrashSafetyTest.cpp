@@ -99,11 +99,10 @@ TEST(CrashSafety, AFullDiskKeepsTheOldFilesAndSaysSo) {
     env.insert("APPDATA", root.path());
     child.setProcessEnvironment(env);
     // A small file system of its own, in a mount namespace of its own: nothing outside sees it.
-    child.start("unshare",
-                {"-rm", "sh", "-c",
-                 "mount -t tmpfs -o size=256k tmpfs \"$1\" || exit 77; "
-                 "mkdir \"$1/Brevalon Clock\" && exec \"$2\" fill \"$1/Brevalon Clock\"",
-                 "sh", root.path(), Helper});
+    child.start("unshare", {"-rm", "sh", "-c",
+                            "mount -t tmpfs -o size=256k tmpfs \"$1\" || exit 77; "
+                            "mkdir \"$1/Brevalon Clock\" && exec \"$2\" fill \"$1/Brevalon Clock\"",
+                            "sh", root.path(), Helper});
     if (!child.waitForFinished(60000) || child.exitCode() == 77 ||
         child.error() == QProcess::FailedToStart)
         GTEST_SKIP() << "no small file system to fill here: "

@@ -52,7 +52,9 @@ int fill(const QString& folder) {
         IniFile(DataFileForSaving(QStringLiteral("brevalon.ini")))
             .WriteString(QStringLiteral("Default"), QStringLiteral("Skin"), Tag(2));
     });
-    const auto held = [](std::optional<int> gen) { return gen ? QString::number(*gen) : "damaged"; };
+    const auto held = [](std::optional<int> gen) {
+        return gen ? QString::number(*gen) : "damaged";
+    };
     out << "skin holds " << held(SkinGeneration(SkinPath(folder))) << '\n'
         << "alarms holds " << held(AlarmsGeneration(AlarmStore::FilePath())) << '\n'
         << "settings holds " << held(SettingsGeneration(DataFileForSaving("brevalon.ini"))) << '\n'
