@@ -15,7 +15,9 @@ struct Fixture {
     std::vector<std::pair<TDateTime, TDateTime>> asked;
     int skipped = 3;
     Fixture() {
-        poll.CheckAlarm = [](TDateTime) { return 7; };
+        poll.CheckAlarm = [](TDateTime) {
+            return 7;
+        };
         poll.CheckSkipped = [this](TDateTime from, TDateTime to) {
             asked.emplace_back(from, to);
             return skipped;

@@ -77,15 +77,23 @@ struct Simulation {
     // Ticks every second from `from` to `to`, except while the machine sleeps.
     void run(time_t from, time_t to, std::pair<time_t, time_t> sleep) {
         AlarmPoll poll;
-        poll.CheckAlarm = [this](TDateTime now) { return CheckAlarm(false, now, -1, alarms); };
+        poll.CheckAlarm = [this](TDateTime now) {
+            return CheckAlarm(false, now, -1, alarms);
+        };
         poll.CheckSkipped = [this](TDateTime a, TDateTime b) {
             return CheckSkippedAlarm(a, b, alarms);
         };
         BellHooks hooks;
         TDateTime now = 0, previous = 0;
-        hooks.Execute = [&](const TAlarm& a) { rings[a.Name.text().toStdString()].push_back(now); };
-        hooks.DeleteAlarm = [&](int i) { alarms.erase(alarms.begin() + i); };
-        hooks.Tell = [](const QString& m) { ADD_FAILURE() << m.toStdString(); };
+        hooks.Execute = [&](const TAlarm& a) {
+            rings[a.Name.text().toStdString()].push_back(now);
+        };
+        hooks.DeleteAlarm = [&](int i) {
+            alarms.erase(alarms.begin() + i);
+        };
+        hooks.Tell = [](const QString& m) {
+            ADD_FAILURE() << m.toStdString();
+        };
         for (time_t t = from; t < to; ++t) {
             if (t > sleep.first && t < sleep.second)
                 continue;
@@ -103,8 +111,7 @@ struct Simulation {
     // that stepped over that moment.
     TDateTime expectedRing(const TAlarm& alarm, QDate day) const {
         const QTime t = DateTime::ToQTime(alarm.AlarmTime);
-        const TDateTime moment =
-            DateTime::FromDateAndTime(day, QTime(t.hour(), t.minute(), 2));
+        const TDateTime moment = DateTime::FromDateAndTime(day, QTime(t.hour(), t.minute(), 2));
         for (const auto& [before, after] : gaps)
             if (before < moment && moment <= after)
                 return after;
