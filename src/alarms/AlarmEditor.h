@@ -67,7 +67,7 @@ public:
     Chooser AskDocument;
     std::function<bool(const QString& question)> Confirm;
     std::function<QDateTime()> Now = [] {
-        return QDateTime::currentDateTime();
+        return DateTime::Current();
     };
 
     QToolButton* tbNewAlarm;

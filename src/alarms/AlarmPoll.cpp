@@ -1,6 +1,6 @@
 #include "AlarmPoll.h"
 
-int AlarmPoll::Due(TDateTime now, bool soundIsOn) {
+void AlarmPoll::Observe(TDateTime now) {
     // Local wall-clock time: the hour a spring-forward skips counts as skipped; the hour a
     // fall-back repeats goes backwards, where each alarm's booking stops a second ring.
     if (fPrevious && (now - *fPrevious) * DateTime::MsecsPerDay > JumpMs) {
@@ -8,6 +8,9 @@ int AlarmPoll::Due(TDateTime now, bool soundIsOn) {
         fSkipped = std::make_pair(fSkipped ? fSkipped->first : *fPrevious, now);
     }
     fPrevious = now;
+}
+
+int AlarmPoll::Due(TDateTime now, bool soundIsOn) {
     if (soundIsOn)
         return -1;
     if (fSkipped) {

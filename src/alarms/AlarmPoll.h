@@ -23,7 +23,9 @@ public:
         return -1;
     };
 
-    // Called on every tick with the local time; while a sound plays nothing rings.
+    // Every tick's local time, the first included, whether or not it looks at the alarms.
+    void Observe(TDateTime now);
+    // The alarm to ring at `now`, or -1; while a sound plays nothing rings.
     int Due(TDateTime now, bool soundIsOn);
 
 private:

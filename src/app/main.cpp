@@ -17,6 +17,9 @@ namespace {
 int RunClock(int& argc, char** argv) {
     BrevalonApplication app(argc, argv);
     ProcessSignals processSignals;
+    const auto testClock = TestClock::FromEnvironment();
+    if (testClock)
+        DateTime::SetCurrentSource(testClock->Source());
 
     // Created in this order and kept to the end: the clock first, as the main window.
     TfrmZizAza frmZizAza;
@@ -40,10 +43,8 @@ int RunClock(int& argc, char** argv) {
     tick.RingTheBell = [&frAlarm](int index) {
         frAlarm.RingTheBell(index);
     };
-    if (const auto testClock = TestClock::FromEnvironment()) {
-        tick.Now = frAlarm.Now = testClock->Source();
+    if (testClock)
         frmZizAza.SetTickInterval(testClock->TickInterval(1000));
-    }
     QObject::connect(&processSignals, &ProcessSignals::bringForwardRequested, &frmZizAza,
                      &TfrmZizAza::BringForward);
     QObject::connect(&processSignals, &ProcessSignals::closeRequested, &frmZizAza, &QWidget::close);

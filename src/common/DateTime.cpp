@@ -56,4 +56,20 @@ QDateTime ToQDateTime(TDateTime value) {
     return QDateTime(ToQDate(value), ToQTime(value), Qt::LocalTime);
 }
 
+namespace {
+std::function<QDateTime()>& currentSource() {
+    static std::function<QDateTime()> source;
+    return source;
+}
+} // namespace
+
+QDateTime Current() {
+    const auto& source = currentSource();
+    return source ? source() : QDateTime::currentDateTime();
+}
+
+void SetCurrentSource(std::function<QDateTime()> source) {
+    currentSource() = std::move(source);
+}
+
 } // namespace DateTime

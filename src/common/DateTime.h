@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+#include <functional>
+
 // A moment as stored in the records: days since 30 December 1899 00:00 local time, the fraction
 // being the time of day.
 using TDateTime = double;
@@ -19,4 +21,9 @@ TDateTime FromDateAndTime(QDate date, QTime time);
 QDate ToQDate(TDateTime value);
 QTime ToQTime(TDateTime value);
 QDateTime ToQDateTime(TDateTime value);
+
+// The local time as the program sees it: the system's, unless a test installed a source of its
+// own (before any window exists, so that every part of the program sees the same time).
+QDateTime Current();
+void SetCurrentSource(std::function<QDateTime()> source);
 } // namespace DateTime

@@ -38,6 +38,8 @@ void TickLoop::RequestFullRedraw() {
 
 void TickLoop::Timer1Timer() {
     const quint64 serial = ++fTickSerial;
+    const TDateTime now = DateTime::FromQDateTime(Now());
+    fPoll.Observe(now);
     if (const auto stopwatch = fView.StopwatchGeometry()) {
         // Ride on top of the stopwatch, centred on it.
         const QRect clock = fView.ClockGeometry();
@@ -66,7 +68,7 @@ void TickLoop::Timer1Timer() {
     }
 
     fScene.marker.centre = MarkerCentre(t.SecAlfa, br, fClock.SqrShape);
-    if (const int due = fPoll.Due(DateTime::FromQDateTime(Now()), SoundIsOn()); due >= 0) {
+    if (const int due = fPoll.Due(now, SoundIsOn()); due >= 0) {
         // The presentation may stay up a while: show the marker where it is now.
         fView.Repaint();
         RingTheBell(due);

@@ -49,7 +49,7 @@ public:
 
     // The local time; tests set their own.
     std::function<QDateTime()> Now = [] {
-        return QDateTime::currentDateTime();
+        return DateTime::Current();
     };
     // The alarm step, wired by the alarm parts; until then there is nothing to ring.
     std::function<bool()> SoundIsOn = [] {

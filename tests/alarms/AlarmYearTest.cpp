@@ -102,6 +102,7 @@ struct Simulation {
                 gaps.emplace_back(previous, now);
             previous = now;
             ++ticks;
+            poll.Observe(now);
             if (const int due = poll.Due(now, false); due >= 0)
                 RingTheBell(due, alarms, now, hooks);
         }

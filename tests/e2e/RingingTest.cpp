@@ -10,10 +10,12 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 #include <iostream>
 
@@ -185,4 +187,49 @@ TEST(Ringing, TwoLocationsOfTheSameMinuteOpenOneAfterTheOtherThroughTheDesktop) 
     ASSERT_EQ(saved.size(), 2u);
     for (const TAlarm& alarm : saved)
         EXPECT_EQ(DateTime::ToQDate(alarm.LastDayRung), zone.localDay);
+}
+
+// A machine asleep through the alarm's minute: on waking the clock rings it, late, and books it.
+// The sleep is the program stopped (SIGSTOP) from before the alarm's minute to after it.
+TEST(Ringing, AnAlarmTheMachineSleptThroughRingsOnWaking) {
+    PortableCopy copy;
+    const QString picture = copy.folder() + "/Pics/Sunrise.png";
+    const QString alarmsFile = copy.folder() + "/Alarms.cfg";
+    writeAlarms(alarmsFile,
+                {pictureAlarm(QTime(7, 30), picture, copy.folder() + "/Alarms/Chime.wav")});
+    const QDate today = QDate::currentDate();
+    QProcessEnvironment env;
+    env.insert("BREVALON_TEST_TIME", today.toString(Qt::ISODate) + "T07:29:40");
+    ClockProcess clock(copy, {}, env);
+    const QString clockWindow = clock.waitForWindow();
+    ASSERT_FALSE(clockWindow.isEmpty());
+    const auto alarmWindow = [&] {
+        for (const QString& w : Desktop::windowsOf(clock.pid()))
+            if (Desktop::run("xdotool", {"getwindowname", w}).trimmed() ==
+                    "Your alarm is on !!! / click to close" &&
+                Desktop::isViewable(w))
+                return w;
+        return QString();
+    };
+
+    // Awake for a few ticks, then asleep from about 07:29:45 of the clock's time until well
+    // after 07:30:03.
+    QThread::sleep(3);
+    ::kill(pid_t(clock.pid()), SIGSTOP);
+    EXPECT_TRUE(alarmWindow().isEmpty()) << "rang before its time";
+    QThread::sleep(30);
+    ::kill(pid_t(clock.pid()), SIGCONT);
+
+    QString shown;
+    EXPECT_TRUE(Desktop::waitUntil([&] { return !(shown = alarmWindow()).isEmpty(); }, 15000))
+        << "the alarm the clock slept through did not ring on waking";
+    if (!shown.isEmpty()) {
+        Desktop::keep(Desktop::grab(shown), "alarm-after-sleep");
+        Desktop::run("xdotool", {"mousemove", "--window", shown, "20", "20", "click", "1"});
+        EXPECT_TRUE(Desktop::waitUntil([&] { return !Desktop::isViewable(shown); }, 5000));
+    }
+    ASSERT_EQ(clock.closeAndWait(clockWindow), 0) << clock.output().toStdString();
+    const std::vector<TAlarm> saved = readAlarms(alarmsFile);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(DateTime::ToQDate(saved[0].LastDayRung), today);
 }
