@@ -20,14 +20,22 @@ bool StillLoading(QMediaPlayer::MediaStatus status) {
 
 AlarmSound::AlarmSound(QObject* parent)
     : QObject(parent) {
-    fPlayer.setAudioOutput(&fOutput);
-    connect(&fPlayer, &QMediaPlayer::mediaStatusChanged, this,
-            [this](QMediaPlayer::MediaStatus status) {
-                if (status == QMediaPlayer::EndOfMedia)
-                    playEnded();
-            });
     fLostEnd.setSingleShot(true);
     connect(&fLostEnd, &QTimer::timeout, this, &AlarmSound::playEnded);
+}
+
+QMediaPlayer& AlarmSound::player() {
+    if (!fPlayer) {
+        fPlayer = std::make_unique<QMediaPlayer>();
+        fOutput = std::make_unique<QAudioOutput>();
+        fPlayer->setAudioOutput(fOutput.get());
+        connect(fPlayer.get(), &QMediaPlayer::mediaStatusChanged, this,
+                [this](QMediaPlayer::MediaStatus status) {
+                    if (status == QMediaPlayer::EndOfMedia)
+                        playEnded();
+                });
+    }
+    return *fPlayer;
 }
 
 void AlarmSound::playEnded() {
@@ -39,41 +47,44 @@ void AlarmSound::playEnded() {
 void AlarmSound::Open(const QString& fileName) {
     Stop();
     fPlays = 0;
-    fPlayer.setSource(QUrl::fromLocalFile(fileName));
+    QMediaPlayer& media = player();
+    media.setSource(QUrl::fromLocalFile(fileName));
     // The player loads in the background; the caller needs the verdict before it shows
     // anything. The user's clicks wait until then.
-    if (StillLoading(fPlayer.mediaStatus()) && fPlayer.error() == QMediaPlayer::NoError) {
+    if (StillLoading(media.mediaStatus()) && media.error() == QMediaPlayer::NoError) {
         QEventLoop loop;
-        connect(&fPlayer, &QMediaPlayer::mediaStatusChanged, &loop, [&loop](auto status) {
+        connect(&media, &QMediaPlayer::mediaStatusChanged, &loop, [&loop](auto status) {
             if (!StillLoading(status))
                 loop.quit();
         });
-        connect(&fPlayer, &QMediaPlayer::errorOccurred, &loop, &QEventLoop::quit);
+        connect(&media, &QMediaPlayer::errorOccurred, &loop, &QEventLoop::quit);
         QTimer::singleShot(OpenTimeoutMs, &loop, &QEventLoop::quit);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
-    if (fPlayer.error() != QMediaPlayer::NoError ||
-        fPlayer.mediaStatus() == QMediaPlayer::InvalidMedia) {
-        const QString text = fPlayer.errorString();
-        fPlayer.setSource(QUrl());
+    if (media.error() != QMediaPlayer::NoError ||
+        media.mediaStatus() == QMediaPlayer::InvalidMedia) {
+        const QString text = media.errorString();
+        media.setSource(QUrl());
         throw BrevalonError(text.isEmpty() ? QStringLiteral("The sound cannot be played.") : text,
                             fileName);
     }
 }
 
 void AlarmSound::Play() {
-    fPlayer.setPosition(0);
-    fPlayer.play();
+    QMediaPlayer& media = player();
+    media.setPosition(0);
+    media.play();
     ++fPlays;
-    if (fPlayer.duration() > 0)
-        fLostEnd.start(int(fPlayer.duration()) + LateEndMs);
+    if (media.duration() > 0)
+        fLostEnd.start(int(media.duration()) + LateEndMs);
 }
 
 void AlarmSound::Stop() {
     fLostEnd.stop();
-    fPlayer.stop();
+    if (fPlayer)
+        fPlayer->stop();
 }
 
 bool AlarmSound::IsPlaying() const {
-    return fPlayer.playbackState() == QMediaPlayer::PlayingState;
+    return fPlayer && fPlayer->playbackState() == QMediaPlayer::PlayingState;
 }

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <memory>
+
 // The alarm's sound player: opens a file, plays it from the start and tells when a play has
 // run to its end, as long as end notices are on.
 class AlarmSound : public QObject {
@@ -30,10 +32,13 @@ signals:
 
 private:
     void playEnded();
+    // The player, made on first use: a clock that never rings a sound never opens a connection
+    // to the sound server (whose library has been seen to abort while it is torn down at exit).
+    QMediaPlayer& player();
 
-    QMediaPlayer fPlayer;
+    std::unique_ptr<QMediaPlayer> fPlayer;
+    std::unique_ptr<QAudioOutput> fOutput;
     // Stands in for an end-of-play notice that never came (seen under heavy load).
     QTimer fLostEnd;
-    QAudioOutput fOutput;
     int fPlays = 0;
 };

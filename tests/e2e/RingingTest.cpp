@@ -195,8 +195,11 @@ TEST(Ringing, AnAlarmTheMachineSleptThroughRingsOnWaking) {
     PortableCopy copy;
     const QString picture = copy.folder() + "/Pics/Sunrise.png";
     const QString alarmsFile = copy.folder() + "/Alarms.cfg";
-    writeAlarms(alarmsFile,
-                {pictureAlarm(QTime(7, 30), picture, copy.folder() + "/Alarms/Chime.wav")});
+    // Without a sound: a process stopped for half a minute may be dropped by the sound server,
+    // which a machine really asleep never is.
+    TAlarm alarm = pictureAlarm(QTime(7, 30), picture, {});
+    alarm.SoundOn = 0;
+    writeAlarms(alarmsFile, {alarm});
     const QDate today = QDate::currentDate();
     QProcessEnvironment env;
     env.insert("BREVALON_TEST_TIME", today.toString(Qt::ISODate) + "T07:29:40");
