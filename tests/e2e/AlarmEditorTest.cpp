@@ -31,11 +31,7 @@ TEST(AlarmEditor, AnAlarmMadeInTheDialogIsSavedOnOkAndAtExit) {
     ClockProcess process(copy);
     const QString clock = process.waitForWindow();
     ASSERT_FALSE(clock.isEmpty()) << process.output().toStdString();
-    QString dialog;
-    Desktop::pressUntil(clock, "o", [&] {
-        dialog = Desktop::newWindow(process.pid(), {clock}, {380, 479}, 0);
-        return !dialog.isEmpty();
-    });
+    const QString dialog = process.openOptions(clock);
     ASSERT_FALSE(dialog.isEmpty()) << "O opened no options dialog";
     for (int i = 0; i < 2; ++i)
         Desktop::press(dialog, "ctrl+Tab");
@@ -62,11 +58,7 @@ TEST(AlarmEditor, AnAlarmMadeInTheDialogIsSavedOnOkAndAtExit) {
     EXPECT_EQ(alarms[0].toObject().value("type").toString(), "Daily");
 
     // Browsing: the list shows it.
-    QString again;
-    Desktop::pressUntil(clock, "o", [&] {
-        again = Desktop::newWindow(process.pid(), {clock}, {380, 479}, 0);
-        return !again.isEmpty();
-    });
+    const QString again = process.openOptions(clock);
     ASSERT_FALSE(again.isEmpty()) << "the dialog did not open again";
     QThread::msleep(300);
     Desktop::keep(Desktop::grab(again), "alarms-browsing");

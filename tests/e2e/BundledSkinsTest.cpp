@@ -171,11 +171,7 @@ TEST(BundledSkins, AFirstStartShowsBothGalleriesAndEachOpensItsSkins) {
     QThread::msleep(1500); // an ordinary tick places the marker and writes the time
     Desktop::keep(Desktop::grab(clock), "first-start-clock");
 
-    QString dialog;
-    Desktop::pressUntil(clock, "o", [&] {
-        dialog = Desktop::newWindow(process.pid(), {clock}, {380, 479}, 0);
-        return !dialog.isEmpty();
-    });
+    const QString dialog = process.openOptions(clock);
     ASSERT_FALSE(dialog.isEmpty());
     Desktop::run("xdotool", {"windowmove", dialog, "400", "0"});
     QThread::msleep(500);

@@ -109,6 +109,15 @@ std::optional<int> ClockProcess::waitForExit(int timeoutMs) {
     return fProcess.exitStatus() == QProcess::NormalExit ? fProcess.exitCode() : -1;
 }
 
+QString ClockProcess::openOptions(const QString& clock) {
+    QString dialog;
+    Desktop::pressUntil(clock, "o", [&] {
+        dialog = Desktop::newWindow(pid(), {clock}, {380, 479}, 0);
+        return !dialog.isEmpty();
+    });
+    return dialog;
+}
+
 std::optional<int> ClockProcess::closeAndWait(const QString& window) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         Desktop::run("wmctrl", {"-i", "-c", window});

@@ -42,6 +42,8 @@ public:
     // Asks the window manager to close `window` until the program ends, a few times at most
     // (the request is now and then lost); the exit code, or nothing.
     std::optional<int> closeAndWait(const QString& window);
+    // Presses O in `clock` until the options dialog is up; its X id, or empty when none came.
+    QString openOptions(const QString& clock);
     QString output() { return QString::fromLocal8Bit(fProcess.readAllStandardError()); }
 
 private:

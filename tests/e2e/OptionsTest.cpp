@@ -31,11 +31,7 @@ TEST(Options, TheDialogShapesTheClockLiveAndItsChooserTexturesIt) {
     ASSERT_TRUE(Desktop::waitUntil([&] { return corner() != desk; }))
         << "a square clock fills its corners";
 
-    QString dialog;
-    Desktop::pressUntil(clock, "o", [&] {
-        dialog = Desktop::newWindow(process.pid(), {clock}, {380, 479}, 0);
-        return !dialog.isEmpty();
-    });
+    const QString dialog = process.openOptions(clock);
     ASSERT_FALSE(dialog.isEmpty()) << "O opened no options dialog";
     EXPECT_EQ(Desktop::geometry(dialog).size(), QSize(394, 657));
     Desktop::keep(Desktop::grab(dialog), "options-skin-design");

@@ -24,11 +24,7 @@ TEST(Snapshot, SaveSkinAsWritesTheSkinAndItsThumbnail) {
     ASSERT_TRUE(Desktop::waitUntil([&] { return Desktop::geometry(clock).width() == 180; }));
     const QPoint place = Desktop::geometry(clock).topLeft();
 
-    QString dialog;
-    Desktop::pressUntil(clock, "o", [&] {
-        dialog = Desktop::newWindow(process.pid(), {clock}, {380, 479}, 0);
-        return !dialog.isEmpty();
-    });
+    const QString dialog = process.openOptions(clock);
     ASSERT_FALSE(dialog.isEmpty());
     Desktop::run("xdotool", {"windowsize", dialog, "394", "900"});
     QThread::msleep(500);
