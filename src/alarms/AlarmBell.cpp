@@ -18,7 +18,7 @@ bool IsBlank(const QString& text) {
 }
 } // namespace
 
-QString FileNamePart(const QString& text) {
+QString ShownFileName(const QString& text) {
     static const QRegularExpression separator(QStringLiteral("[/\\\\:]"));
     return text.mid(text.lastIndexOf(separator) + 1);
 }
@@ -27,7 +27,7 @@ QString PictureAlarmText(const TAlarm& alarm) {
     const QString visual = alarm.VisualFile.text();
     // Only a path is cut to its file name: a name such as "Tea 4:30" is shown whole.
     const QString shown = IsBlank(visual) ? QStringLiteral("Rinnnng... (%1)").arg(alarm.Name.text())
-                                          : FileNamePart(visual);
+                                          : ShownFileName(visual);
     return QLatin1Char(' ') + shown + QLatin1Char(' ');
 }
 

@@ -11,7 +11,7 @@ extern bool AlarmIsOn;
 extern bool SoundIsOn;
 
 // What follows the last "/", "\" or ":" of a text, or the whole text.
-QString FileNamePart(const QString& text);
+QString ShownFileName(const QString& text);
 // The text a picture alarm shows when its picture file is gone: the picture's file-name part,
 // or "Rinnnng... (Name)" when no picture is set, with a space on either side.
 QString PictureAlarmText(const TAlarm& alarm);

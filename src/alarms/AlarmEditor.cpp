@@ -6,9 +6,9 @@
 #include "AlarmSchedule.h"
 #include "AlarmShowGroup.h"
 #include "PresentationWindow.h"
-#include "app/DataLocations.h"
-#include "app/ErrorReport.h"
-#include "options/PictureFileDialog.h"
+#include "storage/DataLocations.h"
+#include "widgets/ErrorReport.h"
+#include "widgets/PictureFileDialog.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -385,7 +385,7 @@ void TfrAlarm::chooseFile(const Chooser& ask, const QString& folder,
     // Cancelling removes the file: the alarm then shows or plays its fallback.
     const QString chosen = ask(QueryPath(folder)).value_or(QString()).left(180);
     (Alarms[std::size_t(EditedAlarm)].*field).setText(chosen);
-    caption->setText(FileNamePart(chosen));
+    caption->setText(ShownFileName(chosen));
 }
 
 void TfrAlarm::bbVisualFileClick() {
@@ -428,15 +428,15 @@ void TfrAlarm::btnAlarmTestClick() {
         fShowPic->Execute(Alarms[std::size_t(EditedAlarm)]);
 }
 
-int TfrAlarm::CheckAlarm(bool AtStart, TDateTime CTime, int AIdx) const {
-    return ::CheckAlarm(AtStart, CTime, AIdx, Alarms, EditedAlarm);
+int TfrAlarm::dueAlarm(bool atStart, TDateTime at, int index) const {
+    return CheckAlarm(atStart, at, index, Alarms, EditedAlarm);
 }
 
-int TfrAlarm::CheckSkippedAlarm(TDateTime from, TDateTime to) const {
-    return ::CheckSkippedAlarm(from, to, Alarms, EditedAlarm);
+int TfrAlarm::skippedAlarm(TDateTime from, TDateTime to) const {
+    return CheckSkippedAlarm(from, to, Alarms, EditedAlarm);
 }
 
-void TfrAlarm::RingTheBell(int AlarmN) {
+void TfrAlarm::ringAlarm(int index) {
     BellHooks hooks;
     hooks.Execute = [this](const TAlarm& alarm) {
         if (fShowPic)
@@ -448,5 +448,5 @@ void TfrAlarm::RingTheBell(int AlarmN) {
     hooks.Tell = [](const QString& message) {
         ErrorReport::Inform(message);
     };
-    ::RingTheBell(AlarmN, Alarms, now(), hooks);
+    RingTheBell(index, Alarms, now(), hooks);
 }

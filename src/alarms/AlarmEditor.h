@@ -43,10 +43,10 @@ public:
     void DeleteAlarm(int ItemIdx) { fStore.DeleteAlarm(ItemIdx); }
 
     // The alarm due at CTime (see the schedule), leaving out the one being edited.
-    int CheckAlarm(bool AtStart, TDateTime CTime, int AIdx) const;
-    int CheckSkippedAlarm(TDateTime from, TDateTime to) const;
-    // Presents alarm AlarmN and books it as rung.
-    void RingTheBell(int AlarmN);
+    int dueAlarm(bool atStart, TDateTime at, int index) const;
+    int skippedAlarm(TDateTime from, TDateTime to) const;
+    // Presents alarm `index` and books it as rung, through the ringing step.
+    void ringAlarm(int index);
 
     // Handlers, public for tests.
     void tbNewAlarmClick();

@@ -1,7 +1,7 @@
 #include "AlarmListText.h"
 
 #include "AlarmSchedule.h"
-#include "face/TimeFormat.h"
+#include "common/TimeFormat.h"
 
 #include <QLocale>
 

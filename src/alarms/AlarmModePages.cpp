@@ -1,6 +1,7 @@
 #include "AlarmModePages.h"
 
-#include "options/SpinEdit.h"
+#include "widgets/LayoutRow.h"
+#include "widgets/SpinEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,22 +56,12 @@ QGridLayout* grid(QWidget* page) {
     return layout;
 }
 
-QHBoxLayout* row(std::initializer_list<QWidget*> widgets) {
-    auto* layout = new QHBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    for (QWidget* w : widgets)
-        layout->addWidget(w);
-    layout->addStretch();
-    return layout;
-}
-
 // The time, "Every n <unit>" and "Start date" rows of the daily and the weekly page.
 void repeatingRows(QGridLayout* layout, QDateTimeEdit* time, TSpinEdit* every, const QString& unit,
                    QDateEdit* start) {
     layout->addWidget(time, 0, 0, 1, 2, Qt::AlignLeft);
     layout->addWidget(new QLabel(QStringLiteral("Every ")), 1, 0);
-    layout->addLayout(row({every, new QLabel(unit)}), 1, 1);
+    layout->addLayout(LayoutRow(every, unit), 1, 1);
     layout->addWidget(new QLabel(QStringLiteral("Start date")), 2, 0);
     layout->addWidget(start, 2, 1, Qt::AlignLeft);
     layout->setRowStretch(4, 1);
@@ -142,7 +133,7 @@ QWidget* AlarmModePages::oncePage() {
     layout->addWidget(TimePickerOnce, 0, 0);
     layout->addWidget(rbOnceToday, 1, 0);
     layout->addWidget(rbOnceTomorrow, 2, 0);
-    layout->addLayout(row({rbOnceOther, DatePickerOnce}), 3, 0);
+    layout->addLayout(LayoutRow(rbOnceOther, DatePickerOnce), 3, 0);
     auto* deleteAfter = new QGroupBox(QStringLiteral(" Delete alarm after "));
     auto* inside = new QVBoxLayout(deleteAfter);
     inside->setContentsMargins(6, 2, 6, 4);
@@ -180,7 +171,8 @@ QWidget* AlarmModePages::monthlyPage() {
     for (std::size_t k = 0; k < Months.size(); ++k)
         layout->addWidget(Months[k], 1 + int(k / 6), int(k % 6));
     layout->addLayout(
-        row({rbMonthlyDay, seMonthlyDay, rbMonthyThe, cbMonthlyTheN, cbMonthlyTheDay}), 3, 0, 1, 6);
+        LayoutRow(rbMonthlyDay, seMonthlyDay, rbMonthyThe, cbMonthlyTheN, cbMonthlyTheDay), 3, 0, 1,
+        6);
     layout->setRowStretch(4, 1);
     return page;
 }

@@ -14,10 +14,10 @@ int AlarmPoll::Due(TDateTime now, bool soundIsOn) {
     if (soundIsOn)
         return -1;
     if (fSkipped) {
-        const int skipped = CheckSkipped(fSkipped->first, fSkipped->second);
+        const int skipped = findSkipped(fSkipped->first, fSkipped->second);
         if (skipped >= 0)
             return skipped;
         fSkipped.reset();
     }
-    return CheckAlarm(now);
+    return findDue(now);
 }

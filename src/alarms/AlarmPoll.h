@@ -16,10 +16,10 @@ public:
     // ticks may have stepped over both.
     static constexpr qint64 JumpMs = 2000;
 
-    std::function<int(TDateTime now)> CheckAlarm = [](TDateTime) {
+    std::function<int(TDateTime now)> findDue = [](TDateTime) {
         return -1;
     };
-    std::function<int(TDateTime from, TDateTime to)> CheckSkipped = [](TDateTime, TDateTime) {
+    std::function<int(TDateTime from, TDateTime to)> findSkipped = [](TDateTime, TDateTime) {
         return -1;
     };
 

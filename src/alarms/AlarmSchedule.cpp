@@ -1,6 +1,6 @@
 #include "AlarmSchedule.h"
 
-#include "face/TimeFormat.h"
+#include "common/TimeFormat.h"
 
 #include <QDate>
 

@@ -118,10 +118,10 @@ void AlarmShowGroup::chkSoundClick() {
 void AlarmShowGroup::FillFrom(const TAlarm& a) {
     eName->setText(a.Name.text());
     pcShow->setCurrentIndex(a.AudioPic ? 0 : 1);
-    bbVisualFile->setText(FileNamePart(a.VisualFile.text()));
+    bbVisualFile->setText(ShownFileName(a.VisualFile.text()));
     chkSound->setChecked(a.SoundOn);
     chkSoundClick();
-    bbSoundFile->setText(FileNamePart(a.SoundFile.text()));
+    bbSoundFile->setText(ShownFileName(a.SoundFile.text()));
     const QString doc = a.DocFile.text();
     if (doc.startsWith(WebPrefix)) {
         eHTML->setText(doc.mid(WebPrefix.size()));

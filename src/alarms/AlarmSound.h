@@ -20,7 +20,7 @@ public:
     // Plays from the start, also after a play that ran to its end.
     void Play();
     void Stop();
-    bool IsPlaying() const;
+    bool IsPlaying() const; // read by tests only
 
     // Whether the end of a play is reported through ended().
     bool Notify = false;

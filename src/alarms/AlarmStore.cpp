@@ -1,9 +1,9 @@
 #include "AlarmStore.h"
 
-#include "app/DataLocations.h"
-#include "common/AtomicFile.h"
 #include "common/BrevalonError.h"
-#include "common/IoError.h"
+#include "storage/AtomicFile.h"
+#include "storage/DataLocations.h"
+#include "storage/IoError.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "PresentationWindow.h"
 
 #include "AlarmBell.h"
-#include "app/ErrorReport.h"
 #include "common/BrevalonError.h"
+#include "widgets/ErrorReport.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

@@ -22,11 +22,11 @@ public:
     // it only opens a location, and without doing anything while another one is under way.
     void Execute(const TAlarm& Alarm);
 
-    QLabel* Image1;
-    QLabel* StaticText1;
+    QLabel* Image1;      // the alarm's picture; a click closes the window
+    QLabel* StaticText1; // the alarm's text when it has no picture; a click closes the window
     // Once a second while a timed sound plays; tests run it faster.
     QTimer Timer1;
-    AlarmSound MediaPlayer1;
+    AlarmSound MediaPlayer1; // the alarm's sound
     // Seconds of sound: the alarm's sound length in minutes times 60.
     int TimeLimit = 0;
     // Timer events counted since the sound started.

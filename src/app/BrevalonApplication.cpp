@@ -1,7 +1,7 @@
 #include "BrevalonApplication.h"
 
-#include "ErrorReport.h"
 #include "common/BrevalonError.h"
+#include "widgets/ErrorReport.h"
 
 #include <QIcon>
 

@@ -1,11 +1,11 @@
 #include "ClockSettings.h"
 
 #include "ClockWindow.h"
-#include "DataLocations.h"
 #include "StartSettings.h"
 #include "options/GalleryFrame.h"
 #include "options/OptionsDialog.h"
 #include "options/SkinDesignPage.h"
+#include "storage/DataLocations.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/IniFile.h"
+#include "storage/IniFile.h"
 
 #include <QStringList>
 
@@ -23,7 +23,7 @@ public:
     // Throws on the first key that cannot be written; the keys after it are not written.
     void Save(const TfrmZizAza& window, TfrmOptions& options);
 
-    QString FileName() const { return fIni.FileName(); }
+    QString FileName() const { return fIni.FileName(); } // read by tests only
     // Draws the random skin's index from 0 .. count-1; tests fix it.
     std::function<int(int count)> Pick;
 

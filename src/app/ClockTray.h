@@ -19,8 +19,7 @@ public:
     QAction* mProperties;
     QAction* mExit;
 
-    QMenu* Menu() const { return fMenu; }
-    QSystemTrayIcon* Icon() const { return fIcon; }
+    QMenu* Menu() const { return fMenu; } // read by tests only
 
 signals:
     void showRequested();

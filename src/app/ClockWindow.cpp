@@ -1,18 +1,18 @@
 #include "ClockWindow.h"
 
 #include "ClockTray.h"
-#include "ErrorReport.h"
 #include "WindowPlacement.h"
-#include "WindowShape.h"
 #include "common/BrevalonError.h"
 #include "common/Rounding.h"
 #include "face/ClockRecord.h"
 #include "face/DrawArea.h"
 #include "face/StopwatchWindow.h"
+#include "face/WindowShape.h"
 #include "options/OptionsDialog.h"
 #include "options/SkinDesignPage.h"
-#include "options/SpinEdit.h"
 #include "platform/Platform.h"
+#include "widgets/ErrorReport.h"
+#include "widgets/SpinEdit.h"
 
 #include <QAction>
 #include <QButtonGroup>

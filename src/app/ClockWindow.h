@@ -23,7 +23,7 @@ public:
     static constexpr QRgb BackgroundColor = 0x404B51; // red 0x40, green 0x4B, blue 0x51
 
     TickLoop& Tick() { return fTick; }
-    ClockTray& Tray() { return *fTray; }
+    ClockTray& Tray() { return *fTray; } // tests reach the tray menu through it
     // The windows the clock's commands open.
     void SetPeers(TfrmTimer* timer, TfrmOptions* options);
 
@@ -80,7 +80,7 @@ private:
     QLabel* fFacePicture;
     TickLoop fTick;
     DrawArea* fDrawArea;
-    QTimer Timer1;
+    QTimer Timer1; // the clock's tick, once a second; drives fTick
     ClockTray* fTray;
     TfrmTimer* fTimer = nullptr;
     TfrmOptions* fOptions = nullptr;

@@ -1,7 +1,7 @@
 #include "StartSettings.h"
 
-#include "common/FolderListing.h"
 #include "common/Rounding.h"
+#include "storage/FolderListing.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,7 +4,6 @@
 #include "app/BrevalonApplication.h"
 #include "app/ClockSettings.h"
 #include "app/ClockWindow.h"
-#include "app/ErrorReport.h"
 #include "app/SingleInstance.h"
 #include "app/TestClock.h"
 #include "common/BrevalonError.h"
@@ -12,6 +11,7 @@
 #include "options/OptionsDialog.h"
 #include "platform/Platform.h"
 #include "platform/ProcessSignals.h"
+#include "widgets/ErrorReport.h"
 
 namespace {
 int RunClock(int& argc, char** argv) {
@@ -31,17 +31,17 @@ int RunClock(int& argc, char** argv) {
     TfrAlarm& frAlarm = frmOptions.Alarm();
     frAlarm.SetPresenter(&frmShowPic);
     TickLoop& tick = frmZizAza.Tick();
-    tick.SoundIsOn = [] {
+    tick.soundPlaying = [] {
         return SoundIsOn;
     };
-    tick.CheckAlarm = [&frAlarm](TDateTime now) {
-        return frAlarm.CheckAlarm(false, now, -1);
+    tick.findDueAlarm = [&frAlarm](TDateTime now) {
+        return frAlarm.dueAlarm(false, now, -1);
     };
-    tick.CheckSkippedAlarm = [&frAlarm](TDateTime from, TDateTime to) {
-        return frAlarm.CheckSkippedAlarm(from, to);
+    tick.findSkippedAlarm = [&frAlarm](TDateTime from, TDateTime to) {
+        return frAlarm.skippedAlarm(from, to);
     };
-    tick.RingTheBell = [&frAlarm](int index) {
-        frAlarm.RingTheBell(index);
+    tick.ringAlarm = [&frAlarm](int index) {
+        frAlarm.ringAlarm(index);
     };
     if (testClock)
         frmZizAza.SetTickInterval(testClock->TickInterval(1000));

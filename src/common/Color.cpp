@@ -54,7 +54,7 @@ TColor ColorToRGB(TColor color, const QPalette& palette) {
     if (color >= 0)
         return color;
     const auto index = static_cast<std::size_t>(color & 0xFF);
-    // An unknown index resolves to black, as the system does.
+    // An index with no palette entry resolves to black, so a skin with a stray index still draws.
     if (index >= SystemColors.size() || !SystemColors[index])
         return 0;
     return FromQColor(palette.color(SystemColors[index]->group, SystemColors[index]->role));

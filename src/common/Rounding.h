@@ -25,7 +25,7 @@ inline qint64 RoundHalfEven(long double value) {
 }
 
 // a × b / c with a 64-bit product, rounded to the nearest integer with halves away from zero.
-// Returns -1 when c is 0, as the system's own does.
+// Returns -1 when c is 0 instead of dividing by zero.
 inline qint32 MulDiv(qint32 a, qint32 b, qint32 c) {
     if (c == 0)
         return -1;

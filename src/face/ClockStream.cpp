@@ -1,7 +1,7 @@
 #include "ClockStream.h"
 
 #include "common/BrevalonError.h"
-#include "common/IoError.h"
+#include "storage/IoError.h"
 
 #include <QFileDevice>
 #include <QIODevice>

@@ -34,7 +34,7 @@ QLineF withinReach(QPointF from, QPointF to, const QImage& image, qreal width) {
 
 void paintLine(QPainter& p, const QImage& image, QPoint from, QPoint to, TColor color,
                qint64 width) {
-    // A pen of width 0 or less draws one pixel wide, as the system's pens do.
+    // A width of 1 or less, 0 and negatives too, draws a line one pixel wide.
     const qreal w =
         width <= 1 ? 1.0 : std::min<qreal>(qreal(width), 4.0 * (image.width() + image.height()));
     QPen pen(Color::ToQColor(color), w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);

@@ -1,5 +1,7 @@
 #include "OffscreenClock.h"
 
+#include "common/DateTime.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -11,7 +13,7 @@ OffscreenClock::OffscreenClock(TClock& clock)
 
 QImage OffscreenClock::RenderAt(TClock clock, QTime time, QStringList* told) {
     OffscreenClock offscreen(clock);
-    const QDateTime at(QDate::currentDate(), time);
+    const QDateTime at(DateTime::Current().date(), time);
     offscreen.Tick().Now = [&] {
         return at;
     };

@@ -2,10 +2,10 @@
 
 #include "ClockStream.h"
 #include "TextureEntry.h"
-#include "app/DataLocations.h"
-#include "common/AtomicFile.h"
 #include "common/BrevalonError.h"
-#include "common/IoError.h"
+#include "storage/AtomicFile.h"
+#include "storage/DataLocations.h"
+#include "storage/IoError.h"
 
 #include <QFile>
 #include <QFileInfo>

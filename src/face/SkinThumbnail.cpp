@@ -1,7 +1,7 @@
 #include "SkinThumbnail.h"
 
 #include "OffscreenClock.h"
-#include "app/WindowShape.h"
+#include "face/WindowShape.h"
 
 #include <QPainter>
 

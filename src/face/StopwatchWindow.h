@@ -29,11 +29,11 @@ public:
     std::function<void()> RequestFullRedraw = [] {
     };
 
-    QToolBar* ToolBar1;
+    QToolBar* ToolBar1; // holds Start, Pause and Stop
     QToolButton* tbRun;
     QToolButton* tbPause;
     QToolButton* tbStop;
-    QTimer Timer1;
+    QTimer Timer1; // once a second while running: one more second counted
 
 protected:
     void showEvent(QShowEvent* event) override;

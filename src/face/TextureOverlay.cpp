@@ -2,7 +2,7 @@
 
 #include "PatternBrush.h"
 #include "TextureEntry.h"
-#include "app/DataLocations.h"
+#include "storage/DataLocations.h"
 
 #include <QFileInfo>
 

@@ -4,18 +4,18 @@
 #include "SecondsMarker.h"
 #include "TextureOverlay.h"
 #include "TickView.h"
-#include "TimeFormat.h"
 #include "common/Rounding.h"
+#include "common/TimeFormat.h"
 
 TickLoop::TickLoop(TickView& view, TClock& clock)
     : fView(view)
     , fClock(clock) {
     // Through the hooks as they are when asked: their owners set them after construction.
-    fPoll.CheckAlarm = [this](TDateTime now) {
-        return CheckAlarm(now);
+    fPoll.findDue = [this](TDateTime now) {
+        return findDueAlarm(now);
     };
-    fPoll.CheckSkipped = [this](TDateTime from, TDateTime to) {
-        return CheckSkippedAlarm(from, to);
+    fPoll.findSkipped = [this](TDateTime from, TDateTime to) {
+        return findSkippedAlarm(from, to);
     };
 }
 
@@ -68,10 +68,10 @@ void TickLoop::Timer1Timer() {
     }
 
     fScene.marker.centre = MarkerCentre(t.SecAlfa, br, fClock.SqrShape);
-    if (const int due = fPoll.Due(now, SoundIsOn()); due >= 0) {
+    if (const int due = fPoll.Due(now, soundPlaying()); due >= 0) {
         // The presentation may stay up a while: show the marker where it is now.
         fView.Repaint();
-        RingTheBell(due);
+        ringAlarm(due);
         if (overtaken(serial))
             return;
     }

@@ -34,6 +34,7 @@ public:
     // The time shown: the stopwatch's elapsed time while it is visible, else the local time.
     TDateTime MyTime() const;
 
+    // Read by tests only: what the face shows, and whether the first full redraw ran.
     int FaceState() const { return fFaceState; }
     // -1 until the first full redraw, 0 after: the settings are loaded only before it.
     int InitialisedMark() const { return fInitialised; }
@@ -52,22 +53,21 @@ public:
         return DateTime::Current();
     };
     // The alarm step, wired by the alarm parts; until then there is nothing to ring.
-    std::function<bool()> SoundIsOn = [] {
+    std::function<bool()> soundPlaying = [] {
         return false;
     };
-    std::function<int(TDateTime now)> CheckAlarm = [](TDateTime) {
+    std::function<int(TDateTime now)> findDueAlarm = [](TDateTime) {
         return -1;
     };
     // The alarm whose moment a forward jump of the clock from `from` to `to` stepped over.
-    std::function<int(TDateTime from, TDateTime to)> CheckSkippedAlarm = [](TDateTime, TDateTime) {
+    std::function<int(TDateTime from, TDateTime to)> findSkippedAlarm = [](TDateTime, TDateTime) {
         return -1;
     };
-    std::function<void(int index)> RingTheBell = [](int) {
+    std::function<void(int index)> ringAlarm = [](int) {
     };
 
 private:
     void fullRedraw(const TickAngles& t);
-    void placeMarker(const TickAngles& t);
     void setReadoutText();
     void resizeFaces();
     // True when ticks ran while this one waited in a window it opened: this one is stale then

@@ -1,13 +1,13 @@
 #include "BrushDlg.h"
 
-#include "PictureFileDialog.h"
-#include "SpinEdit.h"
-#include "app/DataLocations.h"
-#include "app/ErrorReport.h"
 #include "face/ClockRecord.h"
 #include "face/PatternBrush.h"
 #include "face/TextureEntry.h"
 #include "face/TextureOverlay.h"
+#include "storage/DataLocations.h"
+#include "widgets/ErrorReport.h"
+#include "widgets/PictureFileDialog.h"
+#include "widgets/SpinEdit.h"
 
 #include <QColorDialog>
 #include <QFileInfo>

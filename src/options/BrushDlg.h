@@ -35,13 +35,13 @@ public:
 
     QListWidget* LStyle;
     QPushButton* BColor;
-    QPushButton* Button2;
-    QPushButton* Button3;
-    QGroupBox* GroupBox2;
-    QPushButton* Button1;
-    QLabel* Image1;
-    QGroupBox* GroupBox1;
-    TSpinEdit* SpinEdit1;
+    QPushButton* Button2; // OK: keeps the overlay and closes the chooser
+    QPushButton* Button3; // Cancel: puts the overlay and its transparency back
+    QGroupBox* GroupBox2; // the "Image:" frame round the picture button and its preview
+    QPushButton* Button1; // browses for a texture picture, or clears the one in force
+    QLabel* Image1;       // preview of the texture picture in force
+    QGroupBox* GroupBox1; // the transparency frame
+    TSpinEdit* SpinEdit1; // the overlay's transparency in per cent
 
 signals:
     // The brush or its transparency changed: the clock repaints its overlay.

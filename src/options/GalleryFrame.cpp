@@ -1,7 +1,7 @@
 #include "GalleryFrame.h"
 
-#include "app/DataLocations.h"
-#include "common/FolderListing.h"
+#include "storage/DataLocations.h"
+#include "storage/FolderListing.h"
 
 #include <QDir>
 #include <QFileInfo>

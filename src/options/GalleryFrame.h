@@ -33,7 +33,7 @@ public:
     std::function<void(const QString& name)> OnImageClick;
 
     QTabBar* tbSkins;
-    QScrollArea* ScrollBox1;
+    QScrollArea* ScrollBox1; // scrolls the chosen gallery's thumbnails
     // The thumbnails in placement order.
     std::vector<QLabel*> ImgArr;
 

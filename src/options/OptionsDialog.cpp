@@ -1,17 +1,17 @@
 #include "OptionsDialog.h"
 
 #include "BrushDlg.h"
-#include "ColorButton.h"
 #include "GalleryFrame.h"
 #include "HelpPages.h"
 #include "SkinDesignPage.h"
 #include "Snapshot.h"
-#include "SpinEdit.h"
 #include "alarms/AlarmEditor.h"
-#include "app/ErrorReport.h"
-#include "common/AtomicFile.h"
 #include "common/BrevalonError.h"
 #include "face/TextureOverlay.h"
+#include "storage/AtomicFile.h"
+#include "widgets/ColorButton.h"
+#include "widgets/ErrorReport.h"
+#include "widgets/SpinEdit.h"
 
 #include <QAbstractButton>
 #include <QApplication>

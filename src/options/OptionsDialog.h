@@ -29,7 +29,7 @@ public:
     TfmGallery& Gallery() { return *fmGallery1; }
     // Turns to page `index` (2 is the alarms page).
     void ShowPage(int index);
-    int Page() const;
+    int Page() const; // the page in front; read by tests only
 
     // Writes the alarms file, then the settings. Throws when a write fails.
     void SaveAll();
@@ -90,10 +90,10 @@ private:
     void ApplyCrossBounds();
 
     SkinFile fSkin;
-    QTabWidget* PageControl1;
+    QTabWidget* PageControl1; // the pages: design, galleries, alarms, help
     SkinDesignPage* fDesign;
     TfrAlarm* frAlarm;
-    TfmGallery* fmGallery1;
+    TfmGallery* fmGallery1; // the galleries page
     ClockScene::Overlay* fOverlay = nullptr;
     QWidget* fClockWindow = nullptr;
     bool fSelectingPage = false;

@@ -1,8 +1,9 @@
 #include "SkinDesignPage.h"
 
-#include "ColorButton.h"
-#include "SpinEdit.h"
 #include "face/PatternBrush.h"
+#include "widgets/ColorButton.h"
+#include "widgets/LayoutRow.h"
+#include "widgets/SpinEdit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -29,23 +30,6 @@ QGroupBox* Group(const QString& title, QLayout* inside) {
     inside->setSpacing(4);
     box->setLayout(inside);
     return box;
-}
-
-// A row of widgets and captions; a string becomes a label.
-template <typename... Items>
-QHBoxLayout* Row(Items... items) {
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
-    auto add = [row](auto item) {
-        if constexpr (std::is_convertible_v<decltype(item), QString>)
-            row->addWidget(new QLabel(item));
-        else
-            row->addWidget(item);
-    };
-    (add(items), ...);
-    row->addStretch();
-    return row;
 }
 
 QButtonGroup* Radios(QBoxLayout* into, const QStringList& captions, QWidget* owner) {
@@ -112,7 +96,7 @@ SkinDesignPage::SkinDesignPage(QWidget* parent)
     top->setSpacing(4);
     top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(shapeBox);
-    top->addWidget(Group(QStringLiteral("Transparency [%] "), Row(seTransparency)));
+    top->addWidget(Group(QStringLiteral("Transparency [%] "), LayoutRow(seTransparency)));
     page->addLayout(top);
 
     bbPattern->setToolTip(QStringLiteral("Overlaped texture"));
@@ -120,15 +104,15 @@ SkinDesignPage::SkinDesignPage(QWidget* parent)
     GetPatternBrush(5, zigzag);
     bbPattern->setIcon(QPixmap::fromImage(zigzag));
     sbSaveSettings->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    QHBoxLayout* general = Row(QStringLiteral("Size"), seSize, QStringLiteral("pixels"));
+    QHBoxLayout* general = LayoutRow(QStringLiteral("Size"), seSize, QStringLiteral("pixels"));
     general->addWidget(bbPattern);
     page->addWidget(Group(QStringLiteral(" General "), general));
     page->addWidget(Group(QStringLiteral(" Hours Colors (inner band) "),
-                          Row(bbHourStC, QStringLiteral("Middle color pos."), seHourMdC,
-                              QStringLiteral("%"), bbHourEndC)));
+                          LayoutRow(bbHourStC, QStringLiteral("Middle color pos."), seHourMdC,
+                                    QStringLiteral("%"), bbHourEndC)));
     page->addWidget(Group(QStringLiteral(" Minutes Colors (outer band) "),
-                          Row(bbMinStC, QStringLiteral("Middle color pos."), seMinMdC,
-                              QStringLiteral("%"), bbMinEndC)));
+                          LayoutRow(bbMinStC, QStringLiteral("Middle color pos."), seMinMdC,
+                                    QStringLiteral("%"), bbMinEndC)));
 
     cbSecStyle->addItems(
         {QStringLiteral("Empty Circle"), QStringLiteral("Full Circle"), QStringLiteral("Star"),
@@ -142,12 +126,13 @@ SkinDesignPage::SkinDesignPage(QWidget* parent)
     ticksAndSeconds->setSpacing(4);
     ticksAndSeconds->setContentsMargins(0, 0, 0, 0);
     ticksAndSeconds->addWidget(
-        Group(QStringLiteral(" Tics with width "), Row(bbTicsColor, seTicsWidth)));
-    ticksAndSeconds->addWidget(Group(QStringLiteral(" Seconds "), Row(cbSecStyle, bbSecColor)));
+        Group(QStringLiteral(" Tics with width "), LayoutRow(bbTicsColor, seTicsWidth)));
+    ticksAndSeconds->addWidget(
+        Group(QStringLiteral(" Seconds "), LayoutRow(cbSecStyle, bbSecColor)));
     page->addLayout(ticksAndSeconds);
     page->addWidget(Group(QStringLiteral(" Tics Band (middle) "),
-                          Row(bbBgColor, QStringLiteral("From"), seInnerEdge,
-                              QStringLiteral("%  to"), seOuterEdge, QStringLiteral(" %"))));
+                          LayoutRow(bbBgColor, QStringLiteral("From"), seInnerEdge,
+                                    QStringLiteral("%  to"), seOuterEdge, QStringLiteral(" %"))));
 
     cbDigPosition->addItems({QStringLiteral("Off"), QStringLiteral("Top"), QStringLiteral("Middle"),
                              QStringLiteral("Bottom")});
@@ -163,9 +148,9 @@ SkinDesignPage::SkinDesignPage(QWidget* parent)
     cbRandomSkinGallery->setMinimumContentsLength(12);
     cbFontNames->setToolTip(QStringLiteral("Digital clock font"));
     auto* digital = new QVBoxLayout;
-    digital->addLayout(Row(QStringLiteral("Pos."), cbDigPosition, QStringLiteral("Size"), seDigSize,
-                           QStringLiteral("%"), chkDigSec));
-    digital->addWidget(Group(QStringLiteral(" Font "), Row(bbDigColor, cbFontNames)));
+    digital->addLayout(LayoutRow(QStringLiteral("Pos."), cbDigPosition, QStringLiteral("Size"),
+                                 seDigSize, QStringLiteral("%"), chkDigSec));
+    digital->addWidget(Group(QStringLiteral(" Font "), LayoutRow(bbDigColor, cbFontNames)));
     page->addWidget(Group(QStringLiteral(" Digital Clock "), digital));
 
     auto* permanent = new QVBoxLayout;
@@ -175,7 +160,7 @@ SkinDesignPage::SkinDesignPage(QWidget* parent)
     chkLastPos->setChecked(true);
     chkKeepSize->setChecked(true);
     permanent->addWidget(chkRandomSkin);
-    permanent->addLayout(Row(QStringLiteral("    "), cbRandomSkinGallery));
+    permanent->addLayout(LayoutRow(QStringLiteral("    "), cbRandomSkinGallery));
     cbRandomSkinGallery->setEnabled(false);
     QGroupBox* permanentBox = Group(QStringLiteral(" Permanent Options "), permanent);
     auto* formats = new QHBoxLayout;

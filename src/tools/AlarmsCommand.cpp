@@ -1,12 +1,12 @@
 #include "AlarmsCommand.h"
 
-#include "ToolOptions.h"
+#include "CommandLine.h"
 #include "alarms/AlarmListText.h"
 #include "alarms/AlarmSchedule.h"
 #include "alarms/AlarmStore.h"
-#include "app/DataLocations.h"
 #include "common/BrevalonError.h"
-#include "common/IoError.h"
+#include "storage/DataLocations.h"
+#include "storage/IoError.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -16,17 +16,11 @@
 #include <QTextStream>
 
 namespace {
-const char* const Help =
-    "usage: brevalon-tool alarms [--file Alarms.cfg] [--at \"YYYY-MM-DD HH:MM:SS\"] [--json]\n"
-    "\n"
+const char* const Usage =
+    "usage: brevalon-tool alarms [--file Alarms.cfg] [--at \"YYYY-MM-DD HH:MM:SS\"] [--json]\n";
+const char* const About =
     "Lists the alarms of an alarms file as the clock sees them at a moment: one line per alarm\n"
-    "with its number, name, type, whether it is enabled, its time and the next day it rings.\n"
-    "\n"
-    "  --file FILE   the alarms file; default: the one the clock uses\n"
-    "  --at MOMENT   the local date and time to look from; default: now\n"
-    "  --json        one JSON object instead: the moment, the alarm due then (\"due\"), the\n"
-    "                alarm missed earlier that day (\"missed\"), and every alarm, with whether\n"
-    "                its date rule matches that day and its next date to ring\n";
+    "with its number, name, type, whether it is enabled, its time and the next day it rings.\n";
 
 struct Options {
     QString file;
@@ -35,27 +29,26 @@ struct Options {
     bool json = false;
 };
 
-Options parse(const QStringList& args) {
+void addOptions(CommandLine& line) {
+    line.Add("file", "FILE", "the alarms file; default: the one the clock uses");
+    line.Add("at", "MOMENT", "the local date and time to look from; default: now");
+    line.AddSwitch("json",
+                   "one JSON object instead: the moment, the alarm due then (\"due\"), the\n"
+                   "alarm missed earlier that day (\"missed\"), and every alarm, with whether\n"
+                   "its date rule matches that day and its next date to ring");
+}
+
+Options read(const CommandLine& line) {
     Options o;
     o.atMoment = QDateTime::currentDateTime();
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if ((arg == u"--file" || arg == u"--at") && i + 1 >= args.size())
-            throw BrevalonError(QStringLiteral("%1 needs a value").arg(arg));
-        if (arg == u"--file") {
-            o.file = args[++i];
-        } else if (arg == u"--at") {
-            const QString text = args[++i];
-            o.atMoment = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            if (!o.atMoment.isValid())
-                throw BrevalonError(
-                    QStringLiteral("bad moment \"%1\" (YYYY-MM-DD HH:MM:SS)").arg(text));
-        } else if (arg == u"--json") {
-            o.json = true;
-        } else {
-            throw BrevalonError(QStringLiteral("unknown argument \"%1\"").arg(arg));
-        }
+    o.file = line.Value(QStringLiteral("file")).value_or(QString());
+    if (const std::optional<QString> text = line.Value(QStringLiteral("at"))) {
+        o.atMoment = QDateTime::fromString(*text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (!o.atMoment.isValid())
+            throw BrevalonError(
+                QStringLiteral("bad moment \"%1\" (YYYY-MM-DD HH:MM:SS)").arg(*text));
     }
+    o.json = line.IsSet(QStringLiteral("json"));
     o.at = DateTime::FromQDateTime(o.atMoment);
     if (o.file.isEmpty())
         o.file = QueryFile(QStringLiteral("Alarms.cfg"));
@@ -79,8 +72,10 @@ QString timeOf(const TAlarm& a) {
 } // namespace
 
 int RunAlarmsCommand(const QStringList& args) {
-    return RunCommand("alarms", Help, args, [&] {
-        const Options o = parse(args);
+    CommandLine line("alarms", Usage, About);
+    addOptions(line);
+    return line.Run(args, [&] {
+        const Options o = read(line);
         const std::vector<TAlarm> alarms = load(o.file);
         QTextStream out(stdout);
         if (o.json) {

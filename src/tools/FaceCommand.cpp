@@ -1,27 +1,24 @@
 #include "FaceCommand.h"
 
+#include "CommandLine.h"
 #include "ToolOptions.h"
 #include "face/FaceRenderer.h"
 #include "face/TickAngles.h"
 
 namespace {
-const char* const Help =
+const char* const Usage =
     "usage: brevalon-tool face [--skin FILE.clk] [--size N]\n"
-    "                          (--time HH:MM:SS | --angles INNER OUTER) --out FILE.png\n"
-    "\n"
+    "                          (--time HH:MM:SS | --angles INNER OUTER) --out FILE.png\n";
+const char* const About =
     "Renders the clock face (the sweeps, ticks and hand lines; no seconds marker, read-out or\n"
-    "texture) to a lossless PNG of N x N pixels.\n"
-    "\n"
-    "  --skin FILE.clk   the skin, loaded as the clock loads it; default: the built-in skin\n"
-    "  --size N          1..4000 pixels; default: the skin's size, 400 without a skin\n"
-    "  --time HH:MM:SS   the face the clock shows at that time of day\n"
-    "  --angles IN OUT   the hour and minute sweep angles in radians, as the renderer takes them\n"
-    "  --out FILE.png    where to write the picture\n";
+    "texture) to a lossless PNG of N x N pixels.\n";
 } // namespace
 
 int RunFaceCommand(const QStringList& args) {
-    return RunCommand("face", Help, args, [&] {
-        const ToolOptions o = ToolOptions::Parse(args, ToolOptions::Pose::TimeOrAngles);
+    CommandLine line("face", Usage, About);
+    ToolOptions::AddTo(line, ToolOptions::Pose::TimeOrAngles);
+    return line.Run(args, [&] {
+        const ToolOptions o = ToolOptions::From(line, ToolOptions::Pose::TimeOrAngles);
         const TClock clock = o.LoadSkin();
         double inner, outer;
         if (o.time) {

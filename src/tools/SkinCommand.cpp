@@ -1,17 +1,18 @@
 #include "SkinCommand.h"
 
+#include "CommandLine.h"
 #include "SkinDescription.h"
-#include "ToolOptions.h"
-#include "common/AtomicFile.h"
 #include "common/BrevalonError.h"
 #include "face/ClockStream.h"
+#include "storage/AtomicFile.h"
 
 namespace {
-const char* const Help =
-    "usage: brevalon-tool skin --from FILE.skin --out FILE.clk\n"
-    "\n"
+const char* const Usage = "usage: brevalon-tool skin --from FILE.skin --out FILE.clk\n";
+const char* const About =
     "Builds a skin file from a text description, one \"Key = value\" per line; keys left out\n"
-    "keep the built-in skin's value, lines starting with # are comments:\n"
+    "keep the built-in skin's value, lines starting with # are comments.\n";
+const char* const Keys =
+    "The keys and their values:\n"
     "\n"
     "  Shape = round | square | rounded\n"
     "  Size = 320\n"
@@ -27,16 +28,12 @@ const char* const Help =
 } // namespace
 
 int RunSkinCommand(const QStringList& args) {
-    return RunCommand("skin", Help, args, [&] {
-        QString from, out;
-        for (qsizetype i = 0; i < args.size(); ++i) {
-            QString* target = args[i] == u"--from" ? &from : args[i] == u"--out" ? &out : nullptr;
-            if (!target)
-                throw BrevalonError(QStringLiteral("unknown argument \"%1\"").arg(args[i]));
-            if (++i >= args.size())
-                throw BrevalonError(QStringLiteral("%1 needs a value").arg(args[i - 1]));
-            *target = args[i];
-        }
+    CommandLine line("skin", Usage, About, Keys);
+    line.Add("from", "FILE.skin", "the text description");
+    line.Add("out", "FILE.clk", "where to write the skin file");
+    return line.Run(args, [&] {
+        const QString from = line.Value(QStringLiteral("from")).value_or(QString());
+        const QString out = line.Value(QStringLiteral("out")).value_or(QString());
         if (from.isEmpty() || out.isEmpty())
             throw BrevalonError(QStringLiteral("give --from and --out"));
         const TClock clock = SkinDescription::Read(from);

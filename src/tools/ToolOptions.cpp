@@ -1,9 +1,10 @@
 #include "ToolOptions.h"
 
+#include "CommandLine.h"
 #include "common/BrevalonError.h"
 #include "face/SkinFile.h"
 
-#include "common/AtomicFile.h"
+#include "storage/AtomicFile.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -23,37 +24,45 @@ double parseAngle(const QString& text) {
 }
 } // namespace
 
-ToolOptions ToolOptions::Parse(const QStringList& args, Pose pose) {
+void ToolOptions::AddTo(CommandLine& line, Pose pose) {
+    line.Add("skin", "FILE.clk",
+             "the skin, loaded as the clock loads it; default: the built-in skin");
+    line.Add(
+        "size", "N",
+        QStringLiteral("1..%1 pixels; default: the skin's size, 400 without a skin").arg(MaxSize));
+    if (pose != Pose::Fixed)
+        line.Add("time", "HH:MM:SS",
+                 pose == Pose::Time ? "the time of day shown"
+                                    : "the face the clock shows at that time of day");
+    if (pose == Pose::TimeOrAngles)
+        line.AddPair("angles", "IN OUT",
+                     "the hour and minute sweep angles in radians, as the renderer takes them");
+    line.Add("out", "FILE.png", "where to write the picture");
+}
+
+ToolOptions ToolOptions::From(const CommandLine& line, Pose pose) {
     ToolOptions o;
-    const auto value = [&](qsizetype& i) {
-        if (i + 1 >= args.size())
-            throw BrevalonError(QStringLiteral("%1 needs a value").arg(args[i]));
-        return args[++i];
-    };
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (arg == u"--skin") {
-            o.skin = value(i);
-        } else if (arg == u"--size") {
-            bool ok = false;
-            const QString text = value(i);
-            o.size = text.toInt(&ok);
-            if (!ok)
-                throw BrevalonError(QStringLiteral("bad size \"%1\"").arg(text));
-        } else if (arg == u"--time" && pose != Pose::Fixed) {
-            const QString text = value(i);
-            o.time = QTime::fromString(text, QStringLiteral("HH:mm:ss"));
+    o.skin = line.Value(QStringLiteral("skin")).value_or(QString());
+    if (const std::optional<QString> text = line.Value(QStringLiteral("size"))) {
+        bool ok = false;
+        o.size = text->toInt(&ok);
+        if (!ok)
+            throw BrevalonError(QStringLiteral("bad size \"%1\"").arg(*text));
+    }
+    if (pose != Pose::Fixed) {
+        if (const std::optional<QString> text = line.Value(QStringLiteral("time"))) {
+            o.time = QTime::fromString(*text, QStringLiteral("HH:mm:ss"));
             if (!o.time->isValid())
-                throw BrevalonError(QStringLiteral("bad time \"%1\" (HH:MM:SS)").arg(text));
-        } else if (arg == u"--angles" && pose == Pose::TimeOrAngles) {
-            const double inner = parseAngle(value(i));
-            o.angles = {inner, parseAngle(value(i))};
-        } else if (arg == u"--out") {
-            o.out = value(i);
-        } else {
-            throw BrevalonError(QStringLiteral("unknown argument \"%1\"").arg(arg));
+                throw BrevalonError(QStringLiteral("bad time \"%1\" (HH:MM:SS)").arg(*text));
         }
     }
+    if (pose == Pose::TimeOrAngles) {
+        if (const auto words = line.Pair(QStringLiteral("angles"))) {
+            const double inner = parseAngle(words->first);
+            o.angles = {inner, parseAngle(words->second)};
+        }
+    }
+    o.out = line.Value(QStringLiteral("out")).value_or(QString());
     if (pose == Pose::TimeOrAngles && o.time.has_value() == o.angles.has_value())
         throw BrevalonError(QStringLiteral("give either --time or --angles"));
     if (pose == Pose::Time && !o.time)
@@ -97,23 +106,4 @@ void PrintNotes(const char* name, const QStringList& told) {
     for (const QString& message : told)
         QTextStream(stderr) << "brevalon-tool " << name << ": "
                             << QString(message).replace('\n', ' ') << '\n';
-}
-
-int RunCommand(const char* name, const char* help, const QStringList& args,
-               const std::function<void()>& body) {
-    if (args.contains(u"--help") || args.contains(u"-h")) {
-        QTextStream(stdout) << help;
-        return 0;
-    }
-    try {
-        body();
-        return 0;
-    } catch (const BrevalonError& error) {
-        QTextStream err(stderr);
-        err << "brevalon-tool " << name << ": " << error.text();
-        if (!error.detail().isEmpty())
-            err << ": " << error.detail();
-        err << '\n';
-        return 1;
-    }
 }

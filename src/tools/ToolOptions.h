@@ -5,9 +5,10 @@
 #include <QStringList>
 #include <QTime>
 
-#include <functional>
 #include <optional>
 #include <utility>
+
+class CommandLine;
 
 // The options the picture commands share.
 struct ToolOptions {
@@ -22,8 +23,10 @@ struct ToolOptions {
     // What a command takes to pose the clock: --time or --angles, --time alone, or neither.
     enum class Pose { TimeOrAngles, Time, Fixed };
 
-    // Throws BrevalonError with a one-line reason.
-    static ToolOptions Parse(const QStringList& args, Pose pose);
+    // Adds the options of `pose` to a command's line, with the wording their help shares.
+    static void AddTo(CommandLine& line, Pose pose);
+    // Reads them from the parsed line. Throws BrevalonError with a one-line reason.
+    static ToolOptions From(const CommandLine& line, Pose pose);
 
     // The skin as the clock loads it (the built-in one without --skin), with its size checked
     // and replaced by --size when given.
@@ -39,8 +42,3 @@ void WritePicture(const QString& path, const QImage& image);
 // Prints what the clock would have shown in a message box as notes on stderr: a skin's missing
 // texture is worth a note, not a failure, since the clock goes on too.
 void PrintNotes(const char* name, const QStringList& told);
-
-// Runs a command: prints `help` for --help, and turns a failure into one line on
-// stderr, "brevalon-tool NAME: reason", and exit code 1.
-int RunCommand(const char* name, const char* help, const QStringList& args,
-               const std::function<void()>& body);

@@ -4,10 +4,10 @@
 #include "FaceCommand.h"
 #include "SkinCommand.h"
 #include "ThumbnailCommand.h"
-#include "common/AtomicFile.h"
 #include "common/BrevalonError.h"
 #include "face/ClockRecord.h"
 #include "face/ClockStream.h"
+#include "storage/AtomicFile.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
@@ -49,6 +49,10 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     const QString command = args.value(0);
+    if (command == u"--help" || command == u"-h") {
+        QTextStream(stdout) << Usage;
+        return 0;
+    }
     try {
         if (command == u"face")
             return RunFaceCommand(args.mid(1));

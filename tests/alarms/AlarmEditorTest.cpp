@@ -5,11 +5,12 @@
 #include "alarms/AlarmShowGroup.h"
 #include "alarms/AlarmStore.h"
 #include "alarms/PresentationWindow.h"
-#include "app/DataLocations.h"
-#include "app/ErrorReport.h"
-#include "options/SpinEdit.h"
+#include "storage/DataLocations.h"
+#include "widgets/ErrorReport.h"
+#include "widgets/SpinEdit.h"
 
 #include "support/ScopedEnv.h"
+#include "support/ScopedPresenter.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -28,9 +29,11 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+const QDateTime Noon(QDate(2026, 12, 12), QTime(12, 0));
+} // namespace
+
 TEST(AlarmEditor, StartUpLoadsTellsAboutAMissedAlarmAndDropsExpiredOnes) {
-    if (QTime::currentTime() < QTime(0, 1))
-        GTEST_SKIP() << "no alarm of today can have been missed yet";
     QTemporaryDir root;
     ScopedEnv appData("APPDATA", QFile::encodeName(root.path()));
     QDir().mkpath(root.path() + "/Brevalon Clock");
@@ -41,7 +44,7 @@ TEST(AlarmEditor, StartUpLoadsTellsAboutAMissedAlarmAndDropsExpiredOnes) {
     expired.OnceDate = Day(2020, 3, 1);
     expired.DeleteAfterExpiration = 1;
     TAlarm tomorrow = MakeAlarm(0, QTime(9, 0));
-    tomorrow.OnceDate = DateTime::FromDateAndTime(QDate::currentDate().addDays(1), QTime(0, 0));
+    tomorrow.OnceDate = Day(2026, 12, 13);
     tomorrow.DeleteAfterExpiration = 1;
     {
         QFile file(root.path() + "/Brevalon Clock/Alarms.cfg");
@@ -50,10 +53,14 @@ TEST(AlarmEditor, StartUpLoadsTellsAboutAMissedAlarmAndDropsExpiredOnes) {
     }
 
     QStringList told;
-    ErrorReport::SetPresenter([&](const QString& text, const QString&) { told << text; });
-    TfrAlarm frame;
-    frame.Init();
-    ErrorReport::SetPresenter({});
+    {
+        ScopedPresenter presenter([&](const QString& text, const QString&) { told << text; });
+        TfrAlarm frame;
+        frame.Now = [] {
+            return Noon;
+        };
+        frame.Init();
+    }
 
     EXPECT_EQ(told, QStringList{"Alarm \"Early\" should've rung earlier (at 12: 00 am) today."});
     ASSERT_EQ(Alarms.size(), 2u);
@@ -63,8 +70,6 @@ TEST(AlarmEditor, StartUpLoadsTellsAboutAMissedAlarmAndDropsExpiredOnes) {
 }
 
 namespace {
-const QDateTime Noon(QDate(2026, 12, 12), QTime(12, 0));
-
 // The frame over a file of three alarms, at noon on 12 Dec 2026, with every question answered
 // by the test.
 class AlarmEditorTest : public ::testing::Test {
@@ -294,10 +299,10 @@ TEST_F(AlarmEditorTest, DeletingAsksFirst) {
 
 TEST_F(AlarmEditorTest, TheRowBoxSwitchesTheAlarmAtOnce) {
     const TDateTime wakeTime = At(2026, 12, 12, QTime(6, 30, 2));
-    ASSERT_EQ(f.CheckAlarm(false, wakeTime, -1), 2);
+    ASSERT_EQ(f.dueAlarm(false, wakeTime, -1), 2);
     f.lvAlarms->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
     EXPECT_EQ(Alarms[2].Enabled, 0);
-    EXPECT_EQ(f.CheckAlarm(false, wakeTime, -1), -1);
+    EXPECT_EQ(f.dueAlarm(false, wakeTime, -1), -1);
 }
 
 TEST_F(AlarmEditorTest, TestingPresentsTheEditedAlarmWithoutBookingIt) {

@@ -20,10 +20,10 @@ struct Fixture {
     std::vector<std::pair<TDateTime, TDateTime>> asked;
     int skipped = 3;
     Fixture() {
-        poll.CheckAlarm = [](TDateTime) {
+        poll.findDue = [](TDateTime) {
             return 7;
         };
-        poll.CheckSkipped = [this](TDateTime from, TDateTime to) {
+        poll.findSkipped = [this](TDateTime from, TDateTime to) {
             asked.emplace_back(from, to);
             return skipped;
         };

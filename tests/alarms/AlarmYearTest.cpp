@@ -77,10 +77,10 @@ struct Simulation {
     // Ticks every second from `from` to `to`, except while the machine sleeps.
     void run(time_t from, time_t to, std::pair<time_t, time_t> sleep) {
         AlarmPoll poll;
-        poll.CheckAlarm = [this](TDateTime now) {
+        poll.findDue = [this](TDateTime now) {
             return CheckAlarm(false, now, -1, alarms);
         };
-        poll.CheckSkipped = [this](TDateTime a, TDateTime b) {
+        poll.findSkipped = [this](TDateTime a, TDateTime b) {
             return CheckSkippedAlarm(a, b, alarms);
         };
         BellHooks hooks;

@@ -3,8 +3,8 @@
 #include "alarms/AlarmBell.h"
 #include "alarms/AlarmEditor.h"
 #include "alarms/PresentationWindow.h"
-#include "app/ErrorReport.h"
 #include "common/BrevalonError.h"
+#include "widgets/ErrorReport.h"
 
 #include "support/WavFile.h"
 
@@ -248,6 +248,9 @@ TEST_F(PresentationTest, OpenLocation) {
 
 TEST_F(PresentationTest, RingingBooksTheAlarmAfterItsWindowClosed) {
     TfrAlarm frame;
+    frame.Now = [] {
+        return QDateTime(QDate(2026, 12, 12), QTime(12, 0));
+    };
     frame.SetPresenter(&fWindow);
     TAlarm once = alarm({}, {}, 0);
     once.AlarmMode = 0;
@@ -263,16 +266,15 @@ TEST_F(PresentationTest, RingingBooksTheAlarmAfterItsWindowClosed) {
         bookedWhileShown = Alarms[1].LastDayRung;
         click();
     });
-    frame.RingTheBell(1);
+    frame.ringAlarm(1);
     EXPECT_EQ(bookedWhileShown, 0);
-    EXPECT_EQ(Alarms[1].LastDayRung,
-              std::floor(DateTime::FromQDateTime(QDateTime::currentDateTime())));
+    EXPECT_EQ(Alarms[1].LastDayRung, Day(2026, 12, 12));
 
     QTimer::singleShot(0, &fWindow, [this] { click(); });
-    frame.RingTheBell(0);
+    frame.ringAlarm(0);
     ASSERT_EQ(Alarms.size(), 2u) << "the once alarm is gone";
 
-    EXPECT_THROW(frame.RingTheBell(1), BrevalonError);
+    EXPECT_THROW(frame.ringAlarm(1), BrevalonError);
     EXPECT_EQ(Alarms[1].LastDayRung, 0) << "an alarm that failed to present is not booked";
     Alarms.clear();
 }

@@ -1,10 +1,11 @@
 #include "app/ClockWindow.h"
 #include "alarms/AlarmEditor.h"
 #include "alarms/AlarmRecord.h"
-#include "app/ErrorReport.h"
 #include "options/OptionsDialog.h"
+#include "widgets/ErrorReport.h"
 
 #include "support/ScopedEnv.h"
+#include "support/ScopedPresenter.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -48,7 +49,7 @@ TEST(ClockWindow, CloseSavesTheAlarmsAndStaysWhenTheSaveFails) {
     appData.emplace("APPDATA", QFile::encodeName(blocked)); // no folder can be made inside a file
 
     QStringList told;
-    ErrorReport::SetPresenter([&](const QString& text, const QString&) { told << text; });
+    ScopedPresenter presenter([&](const QString& text, const QString&) { told << text; });
     TfrmZizAza window;
     TfrmOptions options;
     window.SetPeers(nullptr, &options);
@@ -63,6 +64,5 @@ TEST(ClockWindow, CloseSavesTheAlarmsAndStaysWhenTheSaveFails) {
     appData.emplace("APPDATA", QFile::encodeName(root.path()));
     EXPECT_TRUE(window.close());
     EXPECT_EQ(QFileInfo(root.path() + "/Brevalon Clock/Alarms.cfg").size(), 672);
-    ErrorReport::SetPresenter({});
     Alarms.clear();
 }

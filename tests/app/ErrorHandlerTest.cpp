@@ -1,5 +1,6 @@
-#include "app/ErrorReport.h"
 #include "common/BrevalonError.h"
+#include "support/ScopedPresenter.h"
+#include "widgets/ErrorReport.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -33,16 +34,16 @@ struct Shown {
 
 TEST(ErrorHandler, ShowsTheTextOfAFailedHandlerAndGoesOn) {
     std::vector<Shown> shown;
-    ErrorReport::SetPresenter([&](const QString& text, const QString& detail) {
-        shown.push_back({text, detail});
-    });
-
     FailingObject object;
-    for (int i = 0; i < 3; ++i) {
-        QEvent event(QEvent::User);
-        QCoreApplication::sendEvent(&object, &event);
+    {
+        ScopedPresenter presenter([&](const QString& text, const QString& detail) {
+            shown.push_back({text, detail});
+        });
+        for (int i = 0; i < 3; ++i) {
+            QEvent event(QEvent::User);
+            QCoreApplication::sendEvent(&object, &event);
+        }
     }
-    ErrorReport::SetPresenter({});
 
     EXPECT_EQ(object.handled, 3);
     ASSERT_EQ(shown.size(), 2u);

@@ -1,7 +1,7 @@
 #include "ClockProcess.h"
 
-#include "app/WindowShape.h"
 #include "face/ClockRecord.h"
+#include "face/WindowShape.h"
 
 #include <QDirIterator>
 #include <QFile>

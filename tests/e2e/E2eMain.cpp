@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
         return RUN_ALL_TESTS();
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         std::fputs("test_e2e: no DISPLAY; run it through tests/e2e/desktop-session.sh "
-                   "(make test does)\n",
+                   "(./dev test does)\n",
                    stderr);
         return 1;
     }

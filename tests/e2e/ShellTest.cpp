@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
 namespace {
 // The clock after its first tick, with its tray icon.
 struct RunningClock {
@@ -186,12 +190,13 @@ TEST(Shell, TheIconReturnsWithANewTrayHostAndWithoutOneASecondStartShowsTheClock
     RunningClock clock;
     ASSERT_FALSE(clock.window.isEmpty());
     ASSERT_FALSE(clock.trayIcon().isEmpty());
-    Desktop::run("pkill", {"-x", "trayer"});
+    // This desktop's tray host only, by its id: never a tray host of the user's own desktop.
+    const pid_t trayHost = pid_t(qEnvironmentVariableIntValue("BREVALON_TRAY_PID"));
+    ASSERT_GT(trayHost, 0) << "no BREVALON_TRAY_PID: run through tests/e2e/desktop-session.sh";
+    ASSERT_EQ(::kill(trayHost, SIGTERM), 0) << std::strerror(errno);
     ASSERT_TRUE(Desktop::waitUntil([] {
-        int found = 1;
-        Desktop::run("pgrep", {"-x", "trayer"}, &found);
-        return found != 0;
-    }));
+        return Desktop::run("xdotool", {"search", "--class", "trayer"}).trimmed().isEmpty();
+    })) << "the tray host's window stayed";
 
     // With no tray host, a hidden clock can only come back through a second start.
     clock.key("h");
@@ -205,9 +210,12 @@ TEST(Shell, TheIconReturnsWithANewTrayHostAndWithoutOneASecondStartShowsTheClock
     // A new tray host gets the icon at once. It stays for the tests after this one and ends
     // with the X server; it holds none of this test's descriptors, whose open pipes would keep
     // the test runner waiting.
-    Desktop::run("bash", {"-c", "for fd in $(ls /proc/$$/fd); do [ \"$fd\" -gt 2 ] && "
-                                "eval \"exec $fd>&-\"; done; setsid -f trayer --edge bottom "
-                                "--align right --widthtype pixel --width 200 --heighttype pixel "
-                                "--height 32 </dev/null >/dev/null 2>&1"});
+    // Without job control the background setsid runs trayer in place, so $! is its id.
+    const QString newHost = Desktop::run(
+        "bash", {"-c", "for fd in $(ls /proc/$$/fd); do [ \"$fd\" -gt 2 ] && "
+                       "eval \"exec $fd>&-\"; done; setsid trayer --edge bottom "
+                       "--align right --widthtype pixel --width 200 --heighttype pixel "
+                       "--height 32 </dev/null >/dev/null 2>&1 & echo $!"});
+    qputenv("BREVALON_TRAY_PID", newHost.trimmed().toLocal8Bit());
     EXPECT_FALSE(clock.trayIcon().isEmpty()) << "the icon did not come back";
 }

@@ -1,9 +1,9 @@
-#include "app/WindowShape.h"
 #include "common/Color.h"
 #include "face/DigitalReadout.h"
 #include "face/SecondsMarker.h"
 #include "face/TextureOverlay.h"
 #include "face/TickAngles.h"
+#include "face/WindowShape.h"
 
 #include "support/ScopedEnv.h"
 

@@ -179,10 +179,10 @@ TEST_F(TickLoopTest, ALongAlarmNeverBringsBackAnOlderMinute) {
     at(10, 10, 0);
     fLoop.Timer1Timer();
     int rings = 0;
-    fLoop.CheckAlarm = [&](TDateTime) {
+    fLoop.findDueAlarm = [&](TDateTime) {
         return rings == 0 ? 4 : -1;
     };
-    fLoop.RingTheBell = [&](int index) {
+    fLoop.ringAlarm = [&](int index) {
         if (index < 0)
             return;
         ++rings;
@@ -207,7 +207,7 @@ TEST_F(TickLoopTest, TheStopwatchLeadsTheTimeAndTheWindow) {
     fLoop.Timer1Timer();
     int polled = 0;
     TDateTime polledAt = 0;
-    fLoop.CheckAlarm = [&](TDateTime now) {
+    fLoop.findDueAlarm = [&](TDateTime now) {
         ++polled;
         polledAt = now;
         return -1;
@@ -225,7 +225,7 @@ TEST_F(TickLoopTest, TheStopwatchLeadsTheTimeAndTheWindow) {
     EXPECT_EQ(DateTime::ToQTime(polledAt), QTime(10, 10, 1));
 
     // While a sound plays the schedule is not asked.
-    fLoop.SoundIsOn = [] {
+    fLoop.soundPlaying = [] {
         return true;
     };
     fLoop.Timer1Timer();

@@ -2,7 +2,7 @@
 // reads, then writes keys and checks that each reads back as written and that the file
 // written reads the same again: any file a user or a crash left must neither crash the clock
 // nor make it lose what it saves.
-#include "common/IniFile.h"
+#include "storage/IniFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // Feeds arbitrary read-out patterns (the settings file's "DigFrmAMPM" and "DigFrm24" are typed
 // by hand) to the time formatter at a time of day taken from the input.
+#include "common/TimeFormat.h"
 #include "face/DigitalReadout.h"
-#include "face/TimeFormat.h"
 
 #include <cstddef>
 #include <cstdint>

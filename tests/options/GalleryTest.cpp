@@ -1,8 +1,8 @@
-#include "common/FolderListing.h"
 #include "face/ClockRecord.h"
 #include "options/GalleryFrame.h"
 #include "options/OptionsDialog.h"
 #include "options/SkinDesignPage.h"
+#include "storage/FolderListing.h"
 
 #include "support/ScopedEnv.h"
 

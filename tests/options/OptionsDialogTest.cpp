@@ -1,13 +1,14 @@
 #include "options/OptionsDialog.h"
 #include "alarms/AlarmEditor.h"
 #include "alarms/AlarmRecord.h"
-#include "app/ErrorReport.h"
 #include "face/ClockRecord.h"
-#include "options/ColorButton.h"
 #include "options/SkinDesignPage.h"
-#include "options/SpinEdit.h"
+#include "widgets/ColorButton.h"
+#include "widgets/ErrorReport.h"
+#include "widgets/SpinEdit.h"
 
 #include "support/ScopedEnv.h"
+#include "support/ScopedPresenter.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -220,7 +221,7 @@ TEST_F(OptionsDialogTest, OkSavesAndClosesEscOnlyCloses) {
 TEST_F(OptionsDialogTest, SaveSkinAsWritesTheSkinAndMakesItTheOneInUse) {
     load(DefaultClock());
     QStringList told;
-    ErrorReport::SetPresenter([&](const QString& text, const QString&) { told << text; });
+    ScopedPresenter presenter([&](const QString& text, const QString&) { told << text; });
     QString answer;
     QString offered;
     fDialog.AskSkinFileName = [&](const QString& file) {
@@ -250,7 +251,6 @@ TEST_F(OptionsDialogTest, SaveSkinAsWritesTheSkinAndMakesItTheOneInUse) {
     d.chkKeepSize->setChecked(false);
     fDialog.Skin().SetSettingFile(answer);
     EXPECT_EQ(Clock.Size, 222) << "the saved skin reads back with the edit";
-    ErrorReport::SetPresenter({});
 }
 
 TEST_F(OptionsDialogTest, TheShapeSelectorEndsAnAlarmEdit) {

@@ -1,9 +1,9 @@
-#include "app/ErrorReport.h"
 #include "face/ClockRecord.h"
 #include "face/TextureOverlay.h"
 #include "options/BrushDlg.h"
 #include "options/OptionsDialog.h"
-#include "options/SpinEdit.h"
+#include "widgets/ErrorReport.h"
+#include "widgets/SpinEdit.h"
 
 #include "support/ScopedEnv.h"
 

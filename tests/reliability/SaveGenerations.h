@@ -5,10 +5,10 @@
 // program's own code, and read back to tell which generation a file holds.
 
 #include "alarms/AlarmStore.h"
-#include "app/DataLocations.h"
-#include "common/IniFile.h"
 #include "face/ClockRecord.h"
 #include "face/SkinFile.h"
+#include "storage/DataLocations.h"
+#include "storage/IniFile.h"
 
 #include <QFile>
 

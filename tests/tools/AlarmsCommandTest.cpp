@@ -95,10 +95,19 @@ TEST(AlarmsCommand, AMissingFileListsNothingAndABadMomentIsAnError) {
 
     for (const QStringList& args :
          {QStringList{"--at", "2026-13-01 00:00:00"}, QStringList{"--at", "yesterday"},
-          QStringList{"--at"}, QStringList{"--soon"}}) {
+          QStringList{"--at"}, QStringList{"--soon"}, QStringList{"--json", "extra"},
+          QStringList{"--json=yes"}}) {
         run = tool(args);
         EXPECT_EQ(run.exitCode, 1) << args.join(' ').toStdString();
         EXPECT_TRUE(run.err.startsWith("brevalon-tool alarms: ")) << run.err.toStdString();
         EXPECT_EQ(run.err.count('\n'), 1);
     }
+}
+
+TEST(AlarmsCommand, HelpListsTheOptions) {
+    const ToolRun run = tool({"-h"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, QString());
+    for (const char* word : {"--file", "--at", "--json", "\"missed\""})
+        EXPECT_TRUE(run.out.contains(word)) << word;
 }

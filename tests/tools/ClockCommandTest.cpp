@@ -61,3 +61,12 @@ TEST(ClockCommand, AMissingTextureIsANoteAndBadArgumentsAreErrors) {
         EXPECT_EQ(run.err.count('\n'), 1);
     }
 }
+
+TEST(ClockCommand, HelpListsItsOwnOptions) {
+    const ToolRun run = tool({"clock", "--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, QString());
+    for (const char* word : {"--skin", "--size", "--time", "--out", "1..4000"})
+        EXPECT_TRUE(run.out.contains(word)) << word;
+    EXPECT_FALSE(run.out.contains("--angles")) << "the clock command takes no angles";
+}

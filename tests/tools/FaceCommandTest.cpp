@@ -80,6 +80,21 @@ TEST_F(FaceCommandTest, TakesASkinItsSizeAndRawAngles) {
               expected(loaded, 64, -1, 7));
 }
 
+TEST_F(FaceCommandTest, TakesTheAnglesAsTwoWordsOrAsOne) {
+    // A negative second angle is a value, not an option.
+    const QImage wanted = expected(DefaultClock(), 400, 1.5, -2.5);
+    for (const QStringList& angles :
+         {QStringList{"--angles", "1.5", "-2.5"}, QStringList{"--angles", "1.5,-2.5"},
+          QStringList{"--angles=1.5,-2.5"}, QStringList{"-angles", "1.5", "-2.5"}}) {
+        SCOPED_TRACE(angles.join(' ').toStdString());
+        QFile::remove(path("a.png"));
+        const ToolRun run =
+            tool(QStringList{"face"} + angles + QStringList{"--out", path("a.png")});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(QImage(path("a.png")).convertToFormat(QImage::Format_RGB32), wanted);
+    }
+}
+
 TEST_F(FaceCommandTest, ErrorsAreOneClearLine) {
     const QString shortSkin = writeSkin("short-443-bytes.clk", DefaultClock(), 443);
     TClock huge = DefaultClock();
@@ -105,6 +120,11 @@ TEST_F(FaceCommandTest, ErrorsAreOneClearLine) {
         {{"--out", out}, "either --time or --angles"},
         {{"--time", "10:00:00", "--angles", "1", "2", "--out", out}, "either --time or --angles"},
         {{"--colour", "red", "--time", "10:00:00", "--out", out}, "unknown argument"},
+        {{"-colour", "red", "--time", "10:00:00", "--out", out}, "unknown argument \"-colour\""},
+        {{"--time", "10:00:00", "--out", out, "stray"}, "unknown argument \"stray\""},
+        {{"--angles", "1", "2", "3", "--out", out}, "unknown argument \"3\""},
+        {{"--angles", "1,2,3", "--out", out}, "bad angles \"1,2,3\""},
+        {{"--time", "10:00:00", "--out"}, "--out needs a value"},
     };
     for (const Case& c : cases) {
         const ToolRun run = tool(QStringList{"face"} + c.args);
@@ -122,4 +142,17 @@ TEST_F(FaceCommandTest, HelpDescribesTheCommand) {
     EXPECT_EQ(run.exitCode, 0);
     for (const char* word : {"--skin", "--size", "--time", "--angles", "--out", "1..4000"})
         EXPECT_TRUE(run.out.contains(word)) << word;
+}
+
+TEST_F(FaceCommandTest, HelpWinsOverTheOtherArguments) {
+    for (const QStringList& args :
+         {QStringList{"-h"}, QStringList{"--colour", "red", "--help"},
+          QStringList{"--time", "10:00:00", "--out", path("h.png"), "-h"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const ToolRun run = tool(QStringList{"face"} + args);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err, QString());
+        EXPECT_TRUE(run.out.startsWith("usage: brevalon-tool face ")) << run.out.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(path("h.png"))) << "asked for help, it drew a face";
 }

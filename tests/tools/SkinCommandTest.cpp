@@ -1,6 +1,6 @@
-#include "app/WindowShape.h"
 #include "face/ClockRecord.h"
 #include "face/SkinThumbnail.h"
+#include "face/WindowShape.h"
 
 #include "support/ToolRunner.h"
 
@@ -116,5 +116,52 @@ TEST(ThumbnailCommand, WritesTheGalleryPictureWithTheBackdropOutsideTheOutline) 
         EXPECT_NEAR(a.red(), b.red(), 12);
         EXPECT_NEAR(a.green(), b.green(), 12);
         EXPECT_NEAR(a.blue(), b.blue(), 12);
+    }
+}
+
+TEST(SkinCommand, ArgumentFaultsAreOneLineNamingTheCommand) {
+    QTemporaryDir dir;
+    const QString description = write(dir, "plain.skin", "Shape = round\n");
+    const QString skin = dir.filePath("plain.clk");
+    const struct {
+        QStringList args;
+        QString error;
+    } cases[] = {
+        {{"skin", "--from", description}, "brevalon-tool skin: give --from and --out\n"},
+        {{"skin", "--from", description, "--out"}, "brevalon-tool skin: --out needs a value\n"},
+        {{"skin", "--from", description, "--out", skin, "--size", "64"},
+         "brevalon-tool skin: unknown argument \"--size\"\n"},
+        {{"skin", "--from", description, "--out", skin, "Oak"},
+         "brevalon-tool skin: unknown argument \"Oak\"\n"},
+        {{"thumbnail", "--time", "10:10:30", "--out", dir.filePath("t.png")},
+         "brevalon-tool thumbnail: unknown argument \"--time\"\n"},
+        {{"thumbnail", "--transparent=yes", "--out", dir.filePath("t.png")},
+         "brevalon-tool thumbnail: --transparent takes no value\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const ToolRun run = RunTool(c.args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, c.error);
+    }
+    EXPECT_FALSE(QFile::exists(skin));
+    EXPECT_FALSE(QFile::exists(dir.filePath("t.png")));
+}
+
+TEST(SkinCommand, HelpListsTheOptionsAndTheKeys) {
+    const struct {
+        const char* command;
+        std::initializer_list<const char*> words;
+    } cases[] = {
+        {"skin", {"--from", "--out", "ReadoutSeconds", "OuterBand"}},
+        {"thumbnail", {"--skin", "--size", "--transparent", "--out"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        const ToolRun run = RunTool({c.command, "--help"});
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err, QString());
+        for (const char* word : c.words)
+            EXPECT_TRUE(run.out.contains(word)) << word;
     }
 }

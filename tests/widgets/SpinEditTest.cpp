@@ -1,4 +1,4 @@
-#include "options/SpinEdit.h"
+#include "widgets/SpinEdit.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "face/TimeFormat.h"
+#include "common/TimeFormat.h"
 
 #include <gtest/gtest.h>
 

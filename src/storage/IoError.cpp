@@ -1,6 +1,6 @@
 #include "IoError.h"
 
-#include "BrevalonError.h"
+#include "common/BrevalonError.h"
 
 #include <QDir>
 #include <QFileDevice>

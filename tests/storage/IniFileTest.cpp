@@ -1,4 +1,4 @@
-#include "common/IniFile.h"
+#include "storage/IniFile.h"
 #include "common/BrevalonError.h"
 
 #include <QDir>

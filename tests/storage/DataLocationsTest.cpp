@@ -1,4 +1,4 @@
-#include "app/DataLocations.h"
+#include "storage/DataLocations.h"
 
 #include "support/ScopedEnv.h"
 

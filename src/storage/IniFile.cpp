@@ -1,8 +1,8 @@
 #include "IniFile.h"
 
 #include "AtomicFile.h"
-#include "BrevalonError.h"
-#include "IntParse.h"
+#include "common/BrevalonError.h"
+#include "common/IntParse.h"
 
 #include <QFile>
 
