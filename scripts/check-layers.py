@@ -14,48 +14,52 @@ ALLOWED = {folder: set(ORDER[: i + 1]) for i, folder in enumerate(ORDER)}
 # The command-line companion has no windows: it stays off widgets, options and app.
 ALLOWED["tools"] = {"common", "platform", "storage", "alarms", "face", "tools"}
 
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
-
-
-def folder_of(path, src):
-    return path.relative_to(src).parts[0]
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+SOURCES = (".h", ".hpp", ".cpp", ".cc", ".inc")
 
 
 def check(src):
     faults = []
-    files = sorted(p for p in src.rglob("*") if p.suffix in (".h", ".cpp") and p.is_file())
+    root = src.resolve()
+    files = sorted(p for p in root.rglob("*") if p.suffix in SOURCES and p.is_file())
     for path in files:
-        if len(path.relative_to(src).parts) < 2:
-            continue
-        room = folder_of(path, src)
+        parts = path.relative_to(root).parts
+        room = parts[0] if len(parts) > 1 else None
         if room not in ALLOWED:
-            faults.append(f"{path}: folder '{room}' is not in the table of layers")
+            faults.append(f"{path}: outside the folders of the table of layers")
             continue
         for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
             match = INCLUDE.match(line)
             if not match:
                 continue
-            name = match.group(1)
-            beside = path.parent / name
-            target = beside if beside.exists() else src / name
+            bracket, name = match.groups()
+            beside = (path.parent / name).resolve()
+            # <...> names a header of ours only when src/ has it; else it is a system header.
+            target = beside if bracket == '"' and beside.exists() else (root / name).resolve()
             if not target.exists():
-                faults.append(f"{path}:{number}: \"{name}\" is not a file of {src}")
+                if bracket == '"':
+                    faults.append(f'{path}:{number}: "{name}" is not a file of {src}')
                 continue
-            used = folder_of(target.resolve(), src.resolve())
+            if root not in target.parents:
+                faults.append(f'{path}:{number}: "{name}" lies outside {src}')
+                continue
+            used = target.relative_to(root).parts[0]
             if used not in ALLOWED[room]:
-                faults.append(f"{path}:{number}: {room}/ may not include {used}/ (\"{name}\")")
-    return faults, len(files)
+                faults.append(f"{path}:{number}: {room}/ may not include {used}/ ({name})")
+    return faults, files
 
 
 def main():
     src = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "src")
-    faults, count = check(src)
+    faults, files = check(src)
+    if not files:
+        faults.append(f"{src}: no source files to check")
     for fault in faults:
         print(fault)
     if faults:
-        print(f"layer check: {len(faults)} include(s) against the order {' <- '.join(ORDER)}")
+        print(f"layer check: {len(faults)} fault(s) against the order {' <- '.join(ORDER)}")
         return 1
-    print(f"layer check: {count} files keep the order {' <- '.join(ORDER)}")
+    print(f"layer check: {len(files)} files keep the order {' <- '.join(ORDER)}")
     return 0
 
 

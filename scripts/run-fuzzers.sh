@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each for the given number of seconds on its
-# seed corpus. A finding stops with a non-zero exit and leaves the crashing input in build-fuzz/.
+# Builds the libFuzzer targets with clang and runs each for the given number of seconds (or
+# until it ran the given number of inputs, when that comes first) on its seed corpus. A finding
+# stops with a non-zero exit and leaves the crashing input in build-fuzz/.
+#   scripts/run-fuzzers.sh [SECONDS] [INPUTS]
 set -euo pipefail
 seconds=${1:-10}
+runs=${2:--1}
 cd "$(dirname "$0")/.."
 
 if ! command -v clang++ >/dev/null; then
@@ -19,11 +22,12 @@ for fuzzer in build-fuzz/bin/fuzz_*; do
     log="build-fuzz/fuzz-$name.log"
     mkdir -p "$corpus"
     status=0
-    (cd build-fuzz && "../$fuzzer" -max_total_time="$seconds" -max_len=2048 -print_final_stats=1 \
+    (cd build-fuzz && "../$fuzzer" -max_total_time="$seconds" -runs="$runs" -max_len=2048 -print_final_stats=1 \
         -artifact_prefix="crash-$name-" "../$corpus" "../tests/fuzz/corpus/$name") >"$log" 2>&1 ||
         status=$?
-    runs=$(grep -m1 '^stat::number_of_executed_units' "$log" | awk '{print $2}')
-    echo "run-fuzzers: $name: ${runs:-0} inputs in ${seconds}s, exit $status"
+    done_runs=$(grep -m1 '^stat::number_of_executed_units' "$log" | awk '{print $2}')
+    took=$(grep -m1 'Done [0-9]* runs in' "$log" | sed 's/.* in \([0-9]*\) second.*/\1/')
+    echo "run-fuzzers: $name: ${done_runs:-0} inputs in ${took:-$seconds}s, exit $status"
     if [ "$status" -ne 0 ]; then
         grep -E '==[0-9]+==ERROR|SUMMARY|^    #[0-9]' "$log" | head -40
         echo "run-fuzzers: $name found a fault; see $log"

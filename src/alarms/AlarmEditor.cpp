@@ -6,6 +6,7 @@
 #include "AlarmSchedule.h"
 #include "AlarmShowGroup.h"
 #include "PresentationWindow.h"
+#include "common/BrevalonError.h"
 #include "storage/DataLocations.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/PictureFileDialog.h"
@@ -97,6 +98,22 @@ TfrAlarm::TfrAlarm(QWidget* parent)
     , Confirm([this](const QString& question) {
         return QMessageBox::question(this, QStringLiteral("Confirm"), question,
                                      QMessageBox::Yes | QMessageBox::No) != QMessageBox::No;
+    })
+    , AskMoveAside([this](const BrevalonError& error, const QString& aside, int read) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Brevalon"),
+                        QStringLiteral("The alarms file could not be read: %1\n%2")
+                            .arg(error.text(), error.detail()),
+                        QMessageBox::NoButton, this);
+        box.setInformativeText(
+            QStringLiteral("Keep it untouched: the alarms are not saved while the clock runs.\n"
+                           "Or move it aside as \"%1\" and go on with the %2 alarms read.")
+                .arg(QFileInfo(aside).fileName())
+                .arg(read));
+        box.addButton(QStringLiteral("&Keep it untouched"), QMessageBox::RejectRole);
+        QPushButton* move =
+            box.addButton(QStringLiteral("&Move it aside"), QMessageBox::AcceptRole);
+        box.exec();
+        return box.clickedButton() == move;
     })
     , tbNewAlarm(toolButton(QStringLiteral(" Create alarm "), QStringLiteral("Create new alarm"),
                             style()->standardIcon(QStyle::SP_FileIcon)))
@@ -199,7 +216,13 @@ TDateTime TfrAlarm::now() const {
 }
 
 void TfrAlarm::Init() {
-    fStore.Open();
+    try {
+        fStore.Open();
+    } catch (const BrevalonError& error) {
+        if (fStore.UnreadFile().isEmpty())
+            throw;
+        settleUnreadFile(error);
+    }
     InitVisual();
     const TDateTime at = now();
     if (const QString missed = MissedAlarmMessage(at, Alarms, EditedAlarm); !missed.isEmpty())
@@ -426,6 +449,18 @@ void TfrAlarm::pcShowChange() {
 void TfrAlarm::btnAlarmTestClick() {
     if (editable(EditedAlarm) && fShowPic)
         fShowPic->Execute(Alarms[std::size_t(EditedAlarm)]);
+}
+
+void TfrAlarm::settleUnreadFile(const BrevalonError& error) {
+    // Never written over silently: the user keeps it as it is, or has it moved aside.
+    if (!AskMoveAside(error, AlarmStore::AsideName(fStore.UnreadFile(), Now().date()),
+                      int(Alarms.size())))
+        return;
+    try {
+        fStore.MoveUnreadAside(Now().date());
+    } catch (const BrevalonError& failed) {
+        ErrorReport::Show(failed);
+    }
 }
 
 int TfrAlarm::dueAlarm(bool atStart, TDateTime at, int index) const {

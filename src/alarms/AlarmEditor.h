@@ -10,6 +10,7 @@
 #include <optional>
 
 class AlarmModePages;
+class BrevalonError;
 class AlarmShowGroup;
 class QPushButton;
 class QToolButton;
@@ -42,7 +43,7 @@ public:
     void Save() { fStore.Save(); }
     void DeleteAlarm(int ItemIdx) { fStore.DeleteAlarm(ItemIdx); }
 
-    // The alarm due at CTime (see the schedule), leaving out the one being edited.
+    // The alarm due `at` (see the schedule), leaving out the one being edited.
     int dueAlarm(bool atStart, TDateTime at, int index) const;
     int skippedAlarm(TDateTime from, TDateTime to) const;
     // Presents alarm `index` and books it as rung, through the ringing step.
@@ -66,6 +67,9 @@ public:
     Chooser AskSound;
     Chooser AskDocument;
     std::function<bool(const QString& question)> Confirm;
+    // An alarms file that could not be read at start: true moves it aside to `aside` and goes
+    // on with the `read` alarms that were read; false keeps it untouched, unsaved this run.
+    std::function<bool(const BrevalonError& error, const QString& aside, int read)> AskMoveAside;
     std::function<QDateTime()> Now = [] {
         return DateTime::Current();
     };
@@ -93,6 +97,7 @@ private:
     int selectedRow() const;
     bool editable(int i) const;
     TDateTime now() const;
+    void settleUnreadFile(const BrevalonError& error);
 
     AlarmStore fStore;
     TfrmShowPic* fShowPic = nullptr;

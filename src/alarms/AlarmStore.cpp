@@ -61,15 +61,31 @@ void AlarmStore::Open() {
 void AlarmStore::Save() {
     if (RowCount() != int(fAlarms.size()))
         throw BrevalonError(QStringLiteral("Error: A8DD8161"));
+    // Kept untouched, as the user chose at start: the alarms of this run are not saved.
     if (!fUnreadFile.isEmpty() && fUnreadFile == FilePath())
-        throw BrevalonError(
-            QStringLiteral("The alarms file could not be read at start, so it is left as it is."),
-            fUnreadFile);
+        return;
     for (std::size_t i = 0; i < fAlarms.size(); ++i)
         fAlarms[i].Enabled = RowChecked(int(i)) ? 1 : 0;
     const QString path = FilePath();
     QDir().mkpath(QFileInfo(path).path());
     WriteFileAtomically(path, [this](QIODevice& device) { WriteAlarms(device, fAlarms); });
+}
+
+QString AlarmStore::AsideName(const QString& file, const QDate& today) {
+    const QString base = file + QStringLiteral(".damaged-") + today.toString(Qt::ISODate);
+    QString name = base;
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = base + u'-' + QString::number(n);
+    return name;
+}
+
+QString AlarmStore::MoveUnreadAside(const QDate& today) {
+    const QString aside = AsideName(fUnreadFile, today);
+    if (!QFile::rename(fUnreadFile, aside))
+        throw BrevalonError(QStringLiteral("The alarms file could not be moved aside"),
+                            fUnreadFile);
+    fUnreadFile.clear();
+    return aside;
 }
 
 void AlarmStore::DeleteAlarm(int ItemIdx) {

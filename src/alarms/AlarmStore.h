@@ -2,6 +2,7 @@
 
 #include "AlarmRecord.h"
 
+#include <QDate>
 #include <QString>
 
 #include <functional>
@@ -23,8 +24,17 @@ public:
     void Open();
     // Writes the alarms to "Alarms.cfg", each enabled as its list row is checked. Refuses with
     // "Error: A8DD8161", touching nothing, when the list and the alarms differ in number. With
-    // no alarms file anywhere it makes one in the application-data folder.
+    // no alarms file anywhere it makes one in the application-data folder. An alarms file that
+    // could not be read at start is left untouched: nothing is written over it.
     void Save();
+    // The alarms file that exists but could not be read at start; empty when there is none.
+    QString UnreadFile() const { return fUnreadFile; }
+    // Where MoveUnreadAside puts `file`: beside it, "Alarms.cfg.damaged-2026-12-13", or with
+    // "-2", "-3", ... after it when that name is taken.
+    static QString AsideName(const QString& file, const QDate& today);
+    // Moves the unread file aside so that saves write the alarms that were read from then on;
+    // the new name. Throws, leaving the file where it was, when it cannot be moved.
+    QString MoveUnreadAside(const QDate& today);
     // Removes one alarm; the others keep their order. An index out of range changes nothing.
     void DeleteAlarm(int ItemIdx);
 

@@ -2,15 +2,19 @@
 
 #include "ClockWindow.h"
 #include "StartSettings.h"
+#include "common/BrevalonError.h"
+#include "face/SkinFile.h"
 #include "options/GalleryFrame.h"
 #include "options/OptionsDialog.h"
 #include "options/SkinDesignPage.h"
 #include "storage/DataLocations.h"
+#include "widgets/ErrorReport.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRandomGenerator>
@@ -21,6 +25,24 @@ const QString Default = QStringLiteral("Default");
 const QString Position = QStringLiteral("Position");
 const QString Size = QStringLiteral("Size");
 const QString KeepIt = QStringLiteral("KeepIt");
+
+// Makes `path` the live skin. One that cannot be read is told, and the clock starts on the
+// default skin, or failing that on the built-in one: a damaged file must not stop the start.
+void openStartSkin(SkinFile& skin, const QString& path) {
+    QStringList tries{path};
+    if (path != SkinFile::FallbackPath())
+        tries << SkinFile::FallbackPath();
+    for (const QString& tried : tries) {
+        try {
+            skin.SetSettingFile(tried);
+            return;
+        } catch (const BrevalonError& error) {
+            ErrorReport::Show(error);
+        }
+    }
+    Clock = DefaultClock();
+    skin.NameSettingFile(SkinFile::FallbackPath());
+}
 } // namespace
 
 ClockSettings::ClockSettings()
@@ -46,7 +68,7 @@ void ClockSettings::Load(TfrmZizAza& window, TfrmOptions& options, const QString
     const QString skin = StartSettings::ChooseStartSkin(
         QueryPath(QStringLiteral("Skins")), gallery, d.chkRandomSkin->isChecked(),
         galleryIndex >= 0, fIni.ReadString(Default, QStringLiteral("Skin"), {}), Pick);
-    options.Skin().SetSettingFile(QFileInfo(skin).isFile() ? skin : SkinFile::FallbackPath());
+    openStartSkin(options.Skin(), QFileInfo(skin).isFile() ? skin : SkinFile::FallbackPath());
 
     d.chkLastPos->setChecked(fIni.ReadBool(Position, KeepIt, true));
     const QPoint stored(fIni.ReadInteger(Position, QStringLiteral("Left"), 0),
@@ -83,6 +105,8 @@ void ClockSettings::Load(TfrmZizAza& window, TfrmOptions& options, const QString
 
 void ClockSettings::Save(const TfrmZizAza& window, TfrmOptions& options) {
     const SkinDesignPage& d = options.Design();
+    // The first save of a portable copy without settings makes the user's data folder.
+    QDir().mkpath(QFileInfo(fIni.FileName()).path());
     fIni.WriteString(Default, QStringLiteral("Skin"),
                      StartSettings::StoredSkinPath(options.Skin().GetSettingFile(),
                                                    QueryPath(QStringLiteral("Skins"))));

@@ -28,7 +28,10 @@
 #include <QScreen>
 #include <QStyle>
 #include <QSystemTrayIcon>
+#include <QTextStream>
+
 #include <QWindow>
+#include <algorithm>
 
 TfrmZizAza::TfrmZizAza(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
@@ -134,17 +137,45 @@ void TfrmZizAza::BringForward() {
 bool TfrmZizAza::FormClose() {
     if (!Desktop)
         return true;
-    if (fOptions) {
-        // A save that fails keeps the clock open, so the user can make room and exit again.
+    while (fOptions) {
         try {
             fOptions->SaveAll();
+            break;
         } catch (const BrevalonError& error) {
-            ErrorReport::Show(error);
-            return false;
+            if (fUnattended) {
+                QTextStream(stderr) << "brevalon: not saved at the end: " << error.text() << ": "
+                                    << error.detail() << '\n';
+                fExitCode = 1;
+                break;
+            }
+            const auto answer = ErrorReport::AskAfterFailedSave(error);
+            if (answer == ErrorReport::SaveFailureAnswer::Cancel)
+                return false;
+            if (answer == ErrorReport::SaveFailureAnswer::ExitWithoutSaving)
+                break;
         }
     }
     Desktop = false;
     return true;
+}
+
+void TfrmZizAza::CloseUnattended() {
+    fUnattended = true;
+    close();
+}
+
+void TfrmZizAza::SaveForSession(const std::function<bool()>& mayAsk) {
+    if (!Desktop || !fOptions)
+        return;
+    try {
+        fOptions->SaveAll();
+    } catch (const BrevalonError& error) {
+        if (mayAsk())
+            ErrorReport::Show(error);
+        else
+            QTextStream(stderr) << "brevalon: not saved for the session: " << error.text() << ": "
+                                << error.detail() << '\n';
+    }
 }
 
 void TfrmZizAza::mouseMoveEvent(QMouseEvent* event) {
@@ -285,7 +316,8 @@ void TfrmZizAza::ApplyLayer(bool onTop) {
 }
 
 void TfrmZizAza::ShapeForm() {
-    const int size = Clock.Size;
+    // A hand-edited size is drawn no larger than a screen can hold (the record keeps its bytes).
+    const int size = std::clamp(Clock.Size, 1, MaxClockSize);
     // The outline first: a window manager that shapes its frame from the window's outline takes
     // the new size with it, while an outline set just after a resize can meet the old size.
     setMask(ClockOutline(size, Clock.SqrShape, Clock.Rounded));
@@ -320,7 +352,7 @@ void TfrmZizAza::closeEvent(QCloseEvent* event) {
     }
     event->accept();
     // The clock window is the program: closing it ends the event loop.
-    QCoreApplication::quit();
+    QCoreApplication::exit(fExitCode);
 }
 
 bool TfrmZizAza::AlwaysOnTop() const {

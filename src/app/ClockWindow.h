@@ -20,7 +20,7 @@ public:
     explicit TfrmZizAza(QWidget* parent = nullptr);
 
     static constexpr QSize DesignSize{314, 289};
-    static constexpr QRgb BackgroundColor = 0x404B51; // red 0x40, green 0x4B, blue 0x51
+    static constexpr QRgb BackgroundColor = 0x514B40; // red 0x51, green 0x4B, blue 0x40
 
     TickLoop& Tick() { return fTick; }
     ClockTray& Tray() { return *fTray; } // tests reach the tray menu through it
@@ -53,9 +53,15 @@ public slots:
     void mExitClick() { close(); }
     // A later start asked for this copy.
     void BringForward();
-    // The close steps: save, then let go of the settings. Runs once; false when the save
-    // failed (the user was told) and the clock stays.
+    // The close steps: save, then let go of the settings. Runs once. When the save fails the
+    // user chooses to retry, to end without saving, or to keep the clock (false).
     bool FormClose();
+    // The end nobody can answer (a signal): one try to save, a failure on stderr, and the
+    // program ends with status 1 instead of waiting for a click.
+    void CloseUnattended();
+    // The session manager asks for the data before a logout or a checkpoint: saved, but the
+    // clock goes on. A failure is shown only when `mayAsk` lets the clock talk to the user.
+    void SaveForSession(const std::function<bool()>& mayAsk);
     // Applies the live skin at once (after the first tick).
     void UpdateClock() { fTick.UpdateClock(); }
     // How often the clock ticks; a second but for tests that run time fast.
@@ -86,6 +92,9 @@ private:
     TfrmOptions* fOptions = nullptr;
     // Open until the close steps ran; the settings object takes its place with the settings.
     bool Desktop = true;
+    // Set by CloseUnattended: no question may be asked, and a failed save ends with status 1.
+    bool fUnattended = false;
+    int fExitCode = 0;
     // A drag through the window manager ends when the moves stop; then the window snaps.
     QTimer fDragEnd;
 };

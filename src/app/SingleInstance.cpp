@@ -1,5 +1,6 @@
 #include "SingleInstance.h"
 
+#include "common/BrevalonError.h"
 #include "platform/Platform.h"
 #include "platform/SharedSection.h"
 
@@ -19,7 +20,7 @@ QString MappingNameFor(const QString& executablePath) {
 bool RestoreIfRunning(quint32 AppHandle, qint32 MaxInstances) {
     const QString exe = Platform::ExecutablePath();
     MappingName = MappingNameFor(exe);
-    const auto guard = SharedSection::lock(exe);
+    const auto guard = SharedSection::lock(MappingName);
 
     const auto opened = MappingHandle.createOrOpen(MappingName, sizeof(TInstanceInfo));
     InstanceInfo = static_cast<TInstanceInfo*>(MappingHandle.data());
@@ -42,9 +43,13 @@ bool RestoreIfRunning(quint32 AppHandle, qint32 MaxInstances) {
 void ReleaseInstance() {
     if (MappingName.isEmpty())
         return;
-    const auto guard = SharedSection::lock(Platform::ExecutablePath());
-    if (RemoveMe && InstanceInfo)
-        --InstanceInfo->RunCounter;
+    try {
+        const auto guard = SharedSection::lock(MappingName);
+        if (RemoveMe && InstanceInfo)
+            --InstanceInfo->RunCounter;
+    } catch (const BrevalonError&) {
+        // Only the count is lost: closing below still lets the next start find the record gone.
+    }
     InstanceInfo = nullptr;
     MappingHandle.close();
     MappingName.clear();

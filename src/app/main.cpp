@@ -13,6 +13,8 @@
 #include "platform/ProcessSignals.h"
 #include "widgets/ErrorReport.h"
 
+#include <QSessionManager>
+
 namespace {
 int RunClock(int& argc, char** argv) {
     BrevalonApplication app(argc, argv);
@@ -47,9 +49,17 @@ int RunClock(int& argc, char** argv) {
         frmZizAza.SetTickInterval(testClock->TickInterval(1000));
     QObject::connect(&processSignals, &ProcessSignals::bringForwardRequested, &frmZizAza,
                      &TfrmZizAza::BringForward);
-    QObject::connect(&processSignals, &ProcessSignals::closeRequested, &frmZizAza, &QWidget::close);
-    // The end of the session runs the same close steps as Exit.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &frmZizAza, &TfrmZizAza::FormClose);
+    QObject::connect(&processSignals, &ProcessSignals::closeRequested, &frmZizAza,
+                     &TfrmZizAza::CloseUnattended);
+    // Checkpoints and logouts that may yet be cancelled: save, but keep running.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &frmZizAza,
+                     [&frmZizAza](QSessionManager& manager) {
+                         bool asked = false;
+                         frmZizAza.SaveForSession(
+                             [&] { return asked = manager.allowsInteraction(); });
+                         if (asked)
+                             manager.release();
+                     });
     QObject::connect(&frmOptions.Skin(), &SkinFile::liveSkinChanged, &frmZizAza,
                      &TfrmZizAza::UpdateClock);
     QObject::connect(&frmOptions, &TfrmOptions::clockEdited, &frmZizAza, &TfrmZizAza::UpdateClock);
@@ -64,7 +74,12 @@ int RunClock(int& argc, char** argv) {
     frmOptions.SaveSettings = [&] {
         settings.Save(frmZizAza, frmOptions);
     };
-    settings.Load(frmZizAza, frmOptions, QCoreApplication::arguments().mid(1));
+    try {
+        settings.Load(frmZizAza, frmOptions, QCoreApplication::arguments().mid(1));
+    } catch (const BrevalonError& error) {
+        // Whatever the settings could not give, the clock starts with what it has.
+        ErrorReport::Show(error);
+    }
     if (frmZizAza.ShowInForce())
         frmZizAza.show();
     return app.exec();

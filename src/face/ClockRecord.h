@@ -55,6 +55,10 @@ struct TClock {
     std::uint8_t Pad3;
 };
 
+// The largest clock, in pixels, that a skin file or the settings may ask for: a hand-edited size
+// beyond it would only make the renderer ask for memory that no screen can show.
+inline constexpr std::int32_t MaxClockSize = 4000;
+
 static_assert(sizeof(TClock) == 444);
 static_assert(std::is_trivially_copyable_v<TClock> && std::is_standard_layout_v<TClock>);
 static_assert(offsetof(TClock, OuterBand) == 0);

@@ -51,8 +51,13 @@ bool SkinFile::OpenClock(const QString& Filename) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         IoError::throwOpenForRead(path);
+    readFrom(file, path, rememberedSize);
+    return true;
+}
+
+void SkinFile::readFrom(QIODevice& device, const QString& path, std::int32_t rememberedSize) {
     try {
-        ReadClock(file, wClock);
+        ReadClock(device, wClock);
     } catch (const BrevalonError& e) {
         throw BrevalonError(e.text(), path);
     }
@@ -73,7 +78,6 @@ bool SkinFile::OpenClock(const QString& Filename) {
     const QString texture = wClock.TexStyle.text();
     if (TextureEntry::FolderPart(texture).isEmpty() && !TextureEntry::Number(texture))
         wClock.TexStyle.setText(QueryPath(QStringLiteral("Textures")) + texture);
-    return true;
 }
 
 void SkinFile::SetSettingFile(const QString& Value) {
@@ -99,13 +103,15 @@ QString SkinFile::GetSettingFile() const {
 
 void SkinFile::SaveClock(const QString& Filename) {
     const QString path = Filename.isEmpty() ? GetSettingFile() : Filename;
+    WriteFileAtomically(path, [this](QIODevice& device) { writeTo(device); });
+}
 
+void SkinFile::writeTo(QIODevice& device) {
     // A texture from the program's own folder is stored by its bare name, so the skin keeps
     // working when the installation moves.
     const QString texture = fClock.TexStyle.text();
     const QString folder = TextureEntry::FolderPart(texture);
     if (!folder.isEmpty() && folder == QueryPath(QStringLiteral("Textures")))
         fClock.TexStyle.setText(TextureEntry::FileNamePart(texture));
-
-    WriteFileAtomically(path, [this](QIODevice& device) { WriteClock(device, fClock); });
+    WriteClock(device, fClock);
 }

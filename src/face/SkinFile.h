@@ -5,7 +5,10 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
+
+class QIODevice;
 
 // Loading, naming and saving the skin in use. The options dialog owns one and drives `Locked`
 // and `KeepSize` from its controls.
@@ -19,6 +22,9 @@ public:
     // Reads `Filename` (or the fallback skin when it does not exist) into wClock and corrects it.
     // False when neither exists. Throws on a file that cannot be read whole.
     bool OpenClock(const QString& Filename);
+    // The same from `device`, named `path` in errors and corrected as a file would be; a
+    // `rememberedSize` above 0 replaces the skin's size when KeepSize is on.
+    void readFrom(QIODevice& device, const QString& path, std::int32_t rememberedSize = 0);
     // Makes the skin at `Value` (or the fallback) the live one and remembers `Value` as its name.
     void SetSettingFile(const QString& Value);
     // Names `Value` as the skin in use without reading it: the live skin was just saved there.
@@ -28,6 +34,8 @@ public:
     // Writes the live skin to `Filename`, or to GetSettingFile() when it is empty. The old file
     // stays intact when the write fails.
     void SaveClock(const QString& Filename);
+    // Writes the live skin to `device` as SaveClock writes it to a file.
+    void writeTo(QIODevice& device);
 
     // The "Skins" folder followed by "default.clk".
     static QString FallbackPath();

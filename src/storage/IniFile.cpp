@@ -26,9 +26,22 @@ QString keyOf(const QString& line) {
 IniFile::IniFile(const QString& path)
     : fPath(path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QString text = QString::fromLocal8Bit(file.readAll());
+    if (file.open(QIODevice::ReadOnly))
+        parse(file.readAll());
+}
+
+IniFile IniFile::FromBytes(const QByteArray& bytes) {
+    IniFile ini{QString()};
+    ini.parse(bytes);
+    return ini;
+}
+
+QByteArray IniFile::ToBytes() const {
+    return (fLines.join(fNewline) + fNewline).toLocal8Bit();
+}
+
+void IniFile::parse(const QByteArray& bytes) {
+    const QString text = QString::fromLocal8Bit(bytes);
     if (text.contains(QStringLiteral("\r\n")))
         fNewline = QStringLiteral("\r\n");
     fLines = text.split(u'\n');
@@ -122,9 +135,11 @@ void IniFile::WriteBool(const QString& section, const QString& key, bool value) 
 }
 
 void IniFile::save() const {
+    if (fPath.isEmpty())
+        return; // held in memory only
     WriteFileAtomically(fPath, [this](QIODevice& device) {
         // A short write leaves its error on the file, which the atomic write reports in the
         // user's words ("Disk full") with the file's path, as every other save does.
-        device.write((fLines.join(fNewline) + fNewline).toLocal8Bit());
+        device.write(ToBytes());
     });
 }

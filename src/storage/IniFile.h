@@ -10,6 +10,10 @@ class IniFile {
 public:
     // Reads `path` when it exists; a missing file reads as empty and is made by the first write.
     explicit IniFile(const QString& path);
+    // The same from bytes held in memory, with no file behind them: writes stay in memory.
+    static IniFile FromBytes(const QByteArray& bytes);
+    // The file's bytes as the next write puts them on the disk.
+    QByteArray ToBytes() const;
 
     QString FileName() const { return fPath; }
 
@@ -30,6 +34,7 @@ private:
     // The line index of the key within the section starting after `header`, or -1.
     qsizetype findKey(qsizetype header, const QString& key) const;
     qsizetype sectionEnd(qsizetype header) const;
+    void parse(const QByteArray& bytes);
     void save() const;
 
     QString fPath;

@@ -30,9 +30,9 @@ struct Options {
 };
 
 void addOptions(CommandLine& line) {
-    line.Add("file", "FILE", "the alarms file; default: the one the clock uses");
-    line.Add("at", "MOMENT", "the local date and time to look from; default: now");
-    line.AddSwitch("json",
+    line.add("file", "FILE", "the alarms file; default: the one the clock uses");
+    line.add("at", "MOMENT", "the local date and time to look from; default: now");
+    line.addSwitch("json",
                    "one JSON object instead: the moment, the alarm due then (\"due\"), the\n"
                    "alarm missed earlier that day (\"missed\"), and every alarm, with whether\n"
                    "its date rule matches that day and its next date to ring");
@@ -41,14 +41,14 @@ void addOptions(CommandLine& line) {
 Options read(const CommandLine& line) {
     Options o;
     o.atMoment = QDateTime::currentDateTime();
-    o.file = line.Value(QStringLiteral("file")).value_or(QString());
-    if (const std::optional<QString> text = line.Value(QStringLiteral("at"))) {
+    o.file = line.value(QStringLiteral("file")).value_or(QString());
+    if (const std::optional<QString> text = line.value(QStringLiteral("at"))) {
         o.atMoment = QDateTime::fromString(*text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         if (!o.atMoment.isValid())
             throw BrevalonError(
                 QStringLiteral("bad moment \"%1\" (YYYY-MM-DD HH:MM:SS)").arg(*text));
     }
-    o.json = line.IsSet(QStringLiteral("json"));
+    o.json = line.isSet(QStringLiteral("json"));
     o.at = DateTime::FromQDateTime(o.atMoment);
     if (o.file.isEmpty())
         o.file = QueryFile(QStringLiteral("Alarms.cfg"));
@@ -74,7 +74,7 @@ QString timeOf(const TAlarm& a) {
 int RunAlarmsCommand(const QStringList& args) {
     CommandLine line("alarms", Usage, About);
     addOptions(line);
-    return line.Run(args, [&] {
+    return line.run(args, [&] {
         const Options o = read(line);
         const std::vector<TAlarm> alarms = load(o.file);
         QTextStream out(stdout);

@@ -17,9 +17,9 @@ const char* const About =
 
 int RunClockCommand(const QStringList& args) {
     CommandLine line("clock", Usage, About);
-    ToolOptions::AddTo(line, ToolOptions::Pose::Time);
-    return line.Run(args, [&] {
-        const ToolOptions o = ToolOptions::From(line, ToolOptions::Pose::Time);
+    ToolOptions::addTo(line, ToolOptions::Pose::Time);
+    return line.run(args, [&] {
+        const ToolOptions o = ToolOptions::from(line, ToolOptions::Pose::Time);
         TClock clock = o.LoadSkin();
         QStringList told;
         const QImage picture = OffscreenClock::RenderAt(clock, *o.time, &told);

@@ -27,20 +27,20 @@ CommandLine::CommandLine(const char* name, const char* usage, const char* about,
     , fAfter(after)
     , fHelp(QStringList{QStringLiteral("h"), QStringLiteral("help")}, QString()) {}
 
-void CommandLine::Add(const QString& name, const QString& valueName, const QString& description) {
+void CommandLine::add(const QString& name, const QString& valueName, const QString& description) {
     fEntries.push_back({QCommandLineOption(name, description, valueName), false});
 }
 
-void CommandLine::AddSwitch(const QString& name, const QString& description) {
+void CommandLine::addSwitch(const QString& name, const QString& description) {
     fEntries.push_back({QCommandLineOption(name, description), false});
 }
 
-void CommandLine::AddPair(const QString& name, const QString& valueNames,
+void CommandLine::addPair(const QString& name, const QString& valueNames,
                           const QString& description) {
     fEntries.push_back({QCommandLineOption(name, description, valueNames), true});
 }
 
-void CommandLine::Describe(const QString& name, const QString& valueName,
+void CommandLine::describe(const QString& name, const QString& valueName,
                            const QString& description) {
     for (Entry& entry : fEntries) {
         if (entry.option.names().contains(name)) {
@@ -50,10 +50,10 @@ void CommandLine::Describe(const QString& name, const QString& valueName,
     }
 }
 
-int CommandLine::Run(const QStringList& args, const std::function<void()>& body) {
+int CommandLine::run(const QStringList& args, const std::function<void()>& body) {
     try {
         if (parse(args)) {
-            QTextStream(stdout) << Help();
+            QTextStream(stdout) << help();
             return 0;
         }
         body();
@@ -68,28 +68,36 @@ int CommandLine::Run(const QStringList& args, const std::function<void()>& body)
     }
 }
 
-bool CommandLine::IsSet(const QString& name) const {
+void CommandLine::takeFile(const QString& name) {
+    fFileName = name;
+}
+
+QString CommandLine::file() const {
+    return fParser.positionalArguments().value(0);
+}
+
+bool CommandLine::isSet(const QString& name) const {
     return fParser.isSet(name);
 }
 
-std::optional<QString> CommandLine::Value(const QString& name) const {
+std::optional<QString> CommandLine::value(const QString& name) const {
     if (!fParser.isSet(name))
         return std::nullopt;
     return fParser.value(name);
 }
 
-std::optional<std::pair<QString, QString>> CommandLine::Pair(const QString& name) const {
-    const std::optional<QString> value = Value(name);
-    if (!value)
+std::optional<std::pair<QString, QString>> CommandLine::pair(const QString& name) const {
+    const std::optional<QString> given = value(name);
+    if (!given)
         return std::nullopt;
-    const QStringList parts = value->split(u',');
+    const QStringList parts = given->split(u',');
     if (parts.size() != 2)
         throw BrevalonError(
-            QStringLiteral("bad %1 \"%2\" (%3)").arg(name, *value, find(name)->option.valueName()));
+            QStringLiteral("bad %1 \"%2\" (%3)").arg(name, *given, find(name)->option.valueName()));
     return std::pair(parts[0], parts[1]);
 }
 
-QString CommandLine::Help() const {
+QString CommandLine::help() const {
     QStringList labels;
     qsizetype width = 0;
     for (const Entry& entry : fEntries) {
@@ -139,8 +147,11 @@ bool CommandLine::parse(const QStringList& args) {
                     QStringLiteral("%1 takes no value").arg(word.section(u'=', 0, 0)));
         throw BrevalonError(fParser.errorText());
     }
-    if (!fParser.positionalArguments().isEmpty())
-        throw unknown(fParser.positionalArguments().constFirst());
+    const QStringList positional = fParser.positionalArguments();
+    if (!fFileName.isEmpty() && positional.isEmpty())
+        throw BrevalonError(QStringLiteral("%1 is missing").arg(fFileName));
+    if (positional.size() > (fFileName.isEmpty() ? 0 : 1))
+        throw unknown(positional.constLast());
     return false;
 }
 

@@ -19,26 +19,30 @@ public:
     CommandLine(const char* name, const char* usage, const char* about, const char* after = "");
 
     // "--name VALUE", listed in the help as that with `description` beside it.
-    void Add(const QString& name, const QString& valueName, const QString& description);
-    void AddSwitch(const QString& name, const QString& description);
+    void add(const QString& name, const QString& valueName, const QString& description);
+    void addSwitch(const QString& name, const QString& description);
     // Two values, "--name A B" as the tool has always taken them (B may be negative) or
     // "--name A,B"; `valueNames` shows both, as "A B".
-    void AddPair(const QString& name, const QString& valueNames, const QString& description);
+    void addPair(const QString& name, const QString& valueNames, const QString& description);
     // A command whose option means something of its own there says so in its help.
-    void Describe(const QString& name, const QString& valueName, const QString& description);
+    void describe(const QString& name, const QString& valueName, const QString& description);
 
     // Prints the help for --help or -h, which wins over any fault in the other arguments; else
     // parses `args` and runs `body`. A failure of either is one line on stderr,
     // "brevalon-tool NAME: reason", and exit code 1.
-    int Run(const QStringList& args, const std::function<void()>& body);
+    int run(const QStringList& args, const std::function<void()>& body);
 
-    bool IsSet(const QString& name) const;
+    // The command takes one file named on its own, listed in the usage as `name`.
+    void takeFile(const QString& name);
+    QString file() const;
+
+    bool isSet(const QString& name) const;
     // The last value given; none when the option was not given.
-    std::optional<QString> Value(const QString& name) const;
+    std::optional<QString> value(const QString& name) const;
     // Throws BrevalonError when the option was given but not with two values.
-    std::optional<std::pair<QString, QString>> Pair(const QString& name) const;
+    std::optional<std::pair<QString, QString>> pair(const QString& name) const;
 
-    QString Help() const;
+    QString help() const;
 
 private:
     struct Entry {
@@ -58,6 +62,7 @@ private:
     const char* fUsage;
     const char* fAbout;
     const char* fAfter;
+    QString fFileName;
     std::vector<Entry> fEntries;
     QCommandLineOption fHelp;
     QCommandLineParser fParser;

@@ -16,9 +16,9 @@ const char* const About =
 
 int RunFaceCommand(const QStringList& args) {
     CommandLine line("face", Usage, About);
-    ToolOptions::AddTo(line, ToolOptions::Pose::TimeOrAngles);
-    return line.Run(args, [&] {
-        const ToolOptions o = ToolOptions::From(line, ToolOptions::Pose::TimeOrAngles);
+    ToolOptions::addTo(line, ToolOptions::Pose::TimeOrAngles);
+    return line.run(args, [&] {
+        const ToolOptions o = ToolOptions::from(line, ToolOptions::Pose::TimeOrAngles);
         const TClock clock = o.LoadSkin();
         double inner, outer;
         if (o.time) {

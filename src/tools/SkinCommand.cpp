@@ -29,11 +29,11 @@ const char* const Keys =
 
 int RunSkinCommand(const QStringList& args) {
     CommandLine line("skin", Usage, About, Keys);
-    line.Add("from", "FILE.skin", "the text description");
-    line.Add("out", "FILE.clk", "where to write the skin file");
-    return line.Run(args, [&] {
-        const QString from = line.Value(QStringLiteral("from")).value_or(QString());
-        const QString out = line.Value(QStringLiteral("out")).value_or(QString());
+    line.add("from", "FILE.skin", "the text description");
+    line.add("out", "FILE.clk", "where to write the skin file");
+    return line.run(args, [&] {
+        const QString from = line.value(QStringLiteral("from")).value_or(QString());
+        const QString out = line.value(QStringLiteral("out")).value_or(QString());
         if (from.isEmpty() || out.isEmpty())
             throw BrevalonError(QStringLiteral("give --from and --out"));
         const TClock clock = SkinDescription::Read(from);

@@ -15,14 +15,14 @@ const char* const About =
 
 int RunThumbnailCommand(const QStringList& args) {
     CommandLine line("thumbnail", Usage, About);
-    ToolOptions::AddTo(line, ToolOptions::Pose::Fixed);
+    ToolOptions::addTo(line, ToolOptions::Pose::Fixed);
     // The gallery's own size, not the skin's, and a JPEG as the galleries keep them.
-    line.Describe("size", "N", "another size than 300 (for icons)");
-    line.Describe("out", "FILE", "where to write it: a JPEG for .jpg or .jpeg, else a PNG");
-    line.AddSwitch("transparent", "leave the outside transparent (for icons; PNG only)");
-    return line.Run(args, [&] {
-        const bool transparent = line.IsSet(QStringLiteral("transparent"));
-        const ToolOptions o = ToolOptions::From(line, ToolOptions::Pose::Fixed);
+    line.describe("size", "N", "another size than 300 (for icons)");
+    line.describe("out", "FILE", "where to write it: a JPEG for .jpg or .jpeg, else a PNG");
+    line.addSwitch("transparent", "leave the outside transparent (for icons; PNG only)");
+    return line.run(args, [&] {
+        const bool transparent = line.isSet(QStringLiteral("transparent"));
+        const ToolOptions o = ToolOptions::from(line, ToolOptions::Pose::Fixed);
         QStringList told;
         const QImage picture =
             SkinThumbnail::Render(o.LoadSkin(), &told, o.size.value_or(SkinThumbnail::Size),

@@ -24,45 +24,45 @@ double parseAngle(const QString& text) {
 }
 } // namespace
 
-void ToolOptions::AddTo(CommandLine& line, Pose pose) {
-    line.Add("skin", "FILE.clk",
+void ToolOptions::addTo(CommandLine& line, Pose pose) {
+    line.add("skin", "FILE.clk",
              "the skin, loaded as the clock loads it; default: the built-in skin");
-    line.Add(
+    line.add(
         "size", "N",
         QStringLiteral("1..%1 pixels; default: the skin's size, 400 without a skin").arg(MaxSize));
     if (pose != Pose::Fixed)
-        line.Add("time", "HH:MM:SS",
+        line.add("time", "HH:MM:SS",
                  pose == Pose::Time ? "the time of day shown"
                                     : "the face the clock shows at that time of day");
     if (pose == Pose::TimeOrAngles)
-        line.AddPair("angles", "IN OUT",
+        line.addPair("angles", "IN OUT",
                      "the hour and minute sweep angles in radians, as the renderer takes them");
-    line.Add("out", "FILE.png", "where to write the picture");
+    line.add("out", "FILE.png", "where to write the picture");
 }
 
-ToolOptions ToolOptions::From(const CommandLine& line, Pose pose) {
+ToolOptions ToolOptions::from(const CommandLine& line, Pose pose) {
     ToolOptions o;
-    o.skin = line.Value(QStringLiteral("skin")).value_or(QString());
-    if (const std::optional<QString> text = line.Value(QStringLiteral("size"))) {
+    o.skin = line.value(QStringLiteral("skin")).value_or(QString());
+    if (const std::optional<QString> text = line.value(QStringLiteral("size"))) {
         bool ok = false;
         o.size = text->toInt(&ok);
         if (!ok)
             throw BrevalonError(QStringLiteral("bad size \"%1\"").arg(*text));
     }
     if (pose != Pose::Fixed) {
-        if (const std::optional<QString> text = line.Value(QStringLiteral("time"))) {
+        if (const std::optional<QString> text = line.value(QStringLiteral("time"))) {
             o.time = QTime::fromString(*text, QStringLiteral("HH:mm:ss"));
             if (!o.time->isValid())
                 throw BrevalonError(QStringLiteral("bad time \"%1\" (HH:MM:SS)").arg(*text));
         }
     }
     if (pose == Pose::TimeOrAngles) {
-        if (const auto words = line.Pair(QStringLiteral("angles"))) {
+        if (const auto words = line.pair(QStringLiteral("angles"))) {
             const double inner = parseAngle(words->first);
             o.angles = {inner, parseAngle(words->second)};
         }
     }
-    o.out = line.Value(QStringLiteral("out")).value_or(QString());
+    o.out = line.value(QStringLiteral("out")).value_or(QString());
     if (pose == Pose::TimeOrAngles && o.time.has_value() == o.angles.has_value())
         throw BrevalonError(QStringLiteral("give either --time or --angles"));
     if (pose == Pose::Time && !o.time)

@@ -18,15 +18,15 @@ struct ToolOptions {
     std::optional<std::pair<double, double>> angles;
     QString out;
 
-    static constexpr int MaxSize = 4000;
+    static constexpr int MaxSize = MaxClockSize;
 
     // What a command takes to pose the clock: --time or --angles, --time alone, or neither.
     enum class Pose { TimeOrAngles, Time, Fixed };
 
     // Adds the options of `pose` to a command's line, with the wording their help shares.
-    static void AddTo(CommandLine& line, Pose pose);
+    static void addTo(CommandLine& line, Pose pose);
     // Reads them from the parsed line. Throws BrevalonError with a one-line reason.
-    static ToolOptions From(const CommandLine& line, Pose pose);
+    static ToolOptions from(const CommandLine& line, Pose pose);
 
     // The skin as the clock loads it (the built-in one without --skin), with its size checked
     // and replaced by --size when given.

@@ -1,6 +1,7 @@
 #include "AlarmsCommand.h"
 #include "BuiltinFace.h"
 #include "ClockCommand.h"
+#include "CommandLine.h"
 #include "FaceCommand.h"
 #include "SkinCommand.h"
 #include "ThumbnailCommand.h"
@@ -23,15 +24,24 @@ const char* const Usage =
     "  default-skin FILE      write the built-in skin as a skin file\n"
     "  builtin-face FILE      draw the start-up face picture (JPEG)\n";
 
-int WriteDefaultSkin(const QString& path) {
-    WriteFileAtomically(path, [](QIODevice& device) { WriteClock(device, DefaultClock()); });
-    return 0;
+int WriteDefaultSkin(const QStringList& args) {
+    CommandLine line("default-skin", "usage: brevalon-tool default-skin FILE\n",
+                     "Writes the built-in skin as a skin file.\n");
+    line.takeFile(QStringLiteral("FILE"));
+    return line.run(args, [&] {
+        WriteFileAtomically(line.file(),
+                            [](QIODevice& device) { WriteClock(device, DefaultClock()); });
+    });
 }
 
-int WriteBuiltinFace(const QString& path) {
-    if (!DrawBuiltinFace(400).save(path, "JPG", 90))
-        throw BrevalonError(QStringLiteral("Cannot write the picture"), path);
-    return 0;
+int WriteBuiltinFace(const QStringList& args) {
+    CommandLine line("builtin-face", "usage: brevalon-tool builtin-face FILE\n",
+                     "Draws the picture the clock shows before its first tick, as a JPEG.\n");
+    line.takeFile(QStringLiteral("FILE"));
+    return line.run(args, [&] {
+        if (!DrawBuiltinFace(400).save(line.file(), "JPG", 90))
+            throw BrevalonError(QStringLiteral("Cannot write the picture"), line.file());
+    });
 }
 
 // Scripts read the tool's own one-line errors; Qt's notes about the environment are not theirs.
@@ -64,10 +74,10 @@ int main(int argc, char** argv) {
             return RunSkinCommand(args.mid(1));
         if (command == u"alarms")
             return RunAlarmsCommand(args.mid(1));
-        if (args.size() == 2 && command == u"default-skin")
-            return WriteDefaultSkin(args[1]);
-        if (args.size() == 2 && command == u"builtin-face")
-            return WriteBuiltinFace(args[1]);
+        if (command == u"default-skin")
+            return WriteDefaultSkin(args.mid(1));
+        if (command == u"builtin-face")
+            return WriteBuiltinFace(args.mid(1));
     } catch (const BrevalonError& error) {
         QTextStream(stderr) << "brevalon-tool: " << error.text() << ": " << error.detail() << '\n';
         return 1;

@@ -158,16 +158,19 @@ TEST_F(AlarmStoreTest, AFailedSaveLeavesTheOldFileWhole) {
     EXPECT_THROW(WriteAlarms(full, fAlarms), BrevalonError);
 }
 
-TEST_F(AlarmStoreTest, AFileThatCouldNotBeReadIsNeverReplaced) {
+// A file this user cannot read (made by another user, who keeps it): saves leave it untouched,
+// or, once the user had it moved aside, write the alarms read beside its new name.
+TEST_F(AlarmStoreTest, AFileThatCouldNotBeReadIsKeptOrMovedAsideNeverReplaced) {
     writeFile(noise(2 * 672, 8));
     const QByteArray before = readFile();
+    const QString folder = QFileInfo(fFile).path();
+    const QString aside = fFile + ".damaged-2026-12-13";
     QFile::setPermissions(fFile, QFileDevice::WriteOwner);
-    QFile::setPermissions(fRoot.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                            QFileDevice::ExeOwner | QFileDevice::ExeOther);
-    QFile::setPermissions(QFileInfo(fFile).path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                              QFileDevice::ExeOther);
-    const auto openAndSaveAsAnotherUser = [&] {
+    const auto everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                          QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QFile::setPermissions(fRoot.path(), everyone);
+    QFile::setPermissions(folder, everyone);
+    const auto asAnotherUser = [&](bool moveAside) {
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
             std::_Exit(5);
         try {
@@ -176,16 +179,34 @@ TEST_F(AlarmStoreTest, AFileThatCouldNotBeReadIsNeverReplaced) {
         } catch (const BrevalonError& e) {
             std::fprintf(stderr, "open: %s\n", qPrintable(e.text()));
         }
+        if (fStore.UnreadFile() != fFile)
+            std::_Exit(8);
         try {
+            if (moveAside)
+                std::fprintf(
+                    stderr, "moved: %s\n",
+                    qPrintable(QFileInfo(fStore.MoveUnreadAside({2026, 12, 13})).fileName()));
             fStore.Save();
-            std::_Exit(7);
-        } catch (const BrevalonError& e) {
-            std::fprintf(stderr, "save: %s\n", qPrintable(e.text()));
+            std::fprintf(stderr, "saved\n");
             std::_Exit(0);
+        } catch (const BrevalonError& e) {
+            std::fprintf(stderr, "failed: %s\n", qPrintable(e.text()));
+            std::_Exit(7);
         }
     };
-    EXPECT_EXIT(openAndSaveAsAnotherUser(), ::testing::ExitedWithCode(0),
-                "open: File access denied\nsave: The alarms file could not be read");
+    EXPECT_EXIT(asAnotherUser(false), ::testing::ExitedWithCode(0),
+                "open: File access denied\nsaved");
     QFile::setPermissions(fFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    EXPECT_EQ(readFile(), before);
+    EXPECT_EQ(readFile(), before) << "kept: nothing was written over it";
+
+    QFile::setPermissions(fFile, QFileDevice::WriteOwner);
+    EXPECT_EXIT(asAnotherUser(true), ::testing::ExitedWithCode(0),
+                "open: File access denied\nmoved: Alarms.cfg.damaged-2026-12-13\nsaved");
+    QFile::setPermissions(aside, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile moved(aside);
+    ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(moved.readAll(), before) << "moved aside whole";
+    EXPECT_TRUE(QFileInfo(fFile).isFile()) << "the alarms read were saved in its place";
+    EXPECT_EQ(AlarmStore::AsideName(fFile, {2026, 12, 13}), aside + "-2")
+        << "the next one takes a new name";
 }

@@ -1,6 +1,7 @@
 #include "app/ClockWindow.h"
 #include "alarms/AlarmEditor.h"
 #include "alarms/AlarmRecord.h"
+#include "common/BrevalonError.h"
 #include "options/OptionsDialog.h"
 #include "widgets/ErrorReport.h"
 
@@ -39,30 +40,114 @@ TEST(ClockWindow, BeforeTheFirstTickShowsTheBuiltInFace) {
     EXPECT_LT(difference / (314 * 289), 4.0);
 }
 
-// Closing saves the alarms; when that fails the user hears why and the clock stays, so nothing
-// is lost.
-TEST(ClockWindow, CloseSavesTheAlarmsAndStaysWhenTheSaveFails) {
+namespace {
+// The clock with its options over an application-data folder that can be blocked: while a file
+// stands where the folder must be made, every save fails.
+struct ClosingClock {
     QTemporaryDir root;
-    const QString blocked = root.path() + "/file-in-the-way";
-    QFile(blocked).open(QIODevice::WriteOnly);
+    QString blocked = root.path() + "/file-in-the-way";
     std::optional<ScopedEnv> appData;
-    appData.emplace("APPDATA", QFile::encodeName(blocked)); // no folder can be made inside a file
-
     QStringList told;
-    ScopedPresenter presenter([&](const QString& text, const QString&) { told << text; });
+    ScopedPresenter presenter{[this](const QString& text, const QString&) {
+        told << text;
+    }};
     TfrmZizAza window;
     TfrmOptions options;
-    window.SetPeers(nullptr, &options);
-    options.Alarm().tbNewAlarmClick();
-    options.Alarm().EndEdit();
-    ASSERT_EQ(Alarms.size(), 1u);
-    window.show();
-    EXPECT_FALSE(window.close());
-    EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(told.size(), 1);
 
-    appData.emplace("APPDATA", QFile::encodeName(root.path()));
-    EXPECT_TRUE(window.close());
-    EXPECT_EQ(QFileInfo(root.path() + "/Brevalon Clock/Alarms.cfg").size(), 672);
-    Alarms.clear();
+    ClosingClock() {
+        QFile(blocked).open(QIODevice::WriteOnly);
+        block(true);
+        window.SetPeers(nullptr, &options);
+        options.Alarm().tbNewAlarmClick();
+        options.Alarm().EndEdit();
+        window.show();
+    }
+    ~ClosingClock() {
+        ErrorReport::SetSaveFailurePresenter({});
+        Alarms.clear();
+    }
+    void block(bool on) {
+        appData.emplace("APPDATA", QFile::encodeName(on ? blocked : root.path()));
+    }
+    // The size of the alarms file saved, -1 for none.
+    qint64 saved() const {
+        const QFileInfo file(root.path() + "/Brevalon Clock/Alarms.cfg");
+        return file.exists() ? file.size() : -1;
+    }
+};
+} // namespace
+
+// A close whose save fails asks: Retry (after making room), Exit without saving, or Cancel,
+// which keeps the clock; it never leaves the user without a way out.
+TEST(ClockWindow, AFailedSaveAtCloseOffersRetryExitWithoutSavingAndCancel) {
+    using Answer = ErrorReport::SaveFailureAnswer;
+    const struct {
+        const char* name;
+        Answer answer;
+        bool closes;
+        qint64 saved;
+    } cases[] = {
+        {"retry", Answer::Retry, true, 672},
+        {"exit without saving", Answer::ExitWithoutSaving, true, -1},
+        {"cancel", Answer::Cancel, false, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClosingClock clock;
+        ASSERT_EQ(Alarms.size(), 1u);
+        int asked = 0;
+        ErrorReport::SetSaveFailurePresenter([&](const BrevalonError&) {
+            // Retry is answered after the user made room, so the second try succeeds.
+            if (++asked == 1 && c.answer == Answer::Retry)
+                clock.block(false);
+            return c.answer;
+        });
+        EXPECT_EQ(clock.window.close(), c.closes);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(clock.window.isVisible(), !c.closes);
+        EXPECT_EQ(clock.saved(), c.saved);
+        if (!c.closes) {
+            // The clock stays as it was: a later close with room saves everything.
+            clock.block(false);
+            EXPECT_TRUE(clock.window.close());
+            EXPECT_EQ(clock.saved(), 672);
+        }
+    }
+}
+
+// A close that nobody can answer (a signal) tries once and ends; it never opens a box.
+TEST(ClockWindow, AnUnattendedCloseTriesOnceAndNeverAsks) {
+    ClosingClock clock;
+    ErrorReport::SetSaveFailurePresenter(
+        [](const BrevalonError&) -> ErrorReport::SaveFailureAnswer {
+            ADD_FAILURE() << "asked during an unattended close";
+            return ErrorReport::SaveFailureAnswer::Cancel;
+        });
+    clock.window.CloseUnattended();
+    EXPECT_FALSE(clock.window.isVisible());
+    EXPECT_TRUE(clock.told.isEmpty());
+    EXPECT_EQ(clock.saved(), -1);
+}
+
+// The session manager's request saves but does not end the run: a cancelled logout leaves a
+// clock whose later changes are saved at its real end.
+TEST(ClockWindow, ASaveForTheSessionKeepsTheClockRunningAndSavingLater) {
+    {
+        ClosingClock clock;
+        clock.block(false);
+        clock.window.SaveForSession([] { return false; });
+        EXPECT_EQ(clock.saved(), 672);
+        EXPECT_TRUE(clock.window.isVisible());
+
+        clock.options.Alarm().tbNewAlarmClick();
+        clock.options.Alarm().EndEdit();
+        EXPECT_TRUE(clock.window.close());
+        EXPECT_EQ(clock.saved(), 2 * 672) << "the change after the session's save was lost";
+    }
+    // A failure while the session manager forbids talking goes to stderr, not to a box.
+    ClosingClock blocked;
+    bool asked = false;
+    blocked.window.SaveForSession([&] { return asked = true, false; });
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(blocked.told.isEmpty());
 }

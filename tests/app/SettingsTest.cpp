@@ -6,6 +6,7 @@
 #include "options/SkinDesignPage.h"
 
 #include "support/ScopedEnv.h"
+#include "support/ScopedPresenter.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -149,4 +150,81 @@ TEST_F(ClockSettingsTest, StoredValuesComeBackAndGoOutAgain) {
                      "RandomSkin=1\nRandomSkinGallery=\n[Position]\nKeepIt=0\nLeft=5000\nTop=-300\n"
                      "[Size]\nKeepIt=0\nLastOne=0\n")
         << "position kept as stored, size not kept";
+}
+
+// A start-up skin that cannot be read is told and the clock starts all the same: on the default
+// skin, or on the built-in one when that cannot be read either.
+TEST_F(ClockSettingsTest, ASkinThatCannotBeReadAtStartIsToldAndTheClockStartsOnTheDefault) {
+    const QByteArray damaged(100, '\x07');
+    TClock own = DefaultClock();
+    own.Size = 321;
+    own.SecColor = 0x123456;
+    const QByteArray good(reinterpret_cast<const char*>(&own), sizeof own);
+    const struct {
+        const char* name;
+        const char* ini;
+        QByteArray defaultSkin; // Skins/default.clk; none when empty
+        int told;
+        std::int32_t secColor; // of the skin the clock starts on
+    } cases[] = {
+        {"named skin", "[Default]\nSkin=Natural/Broken.clk\n", good, 1, own.SecColor},
+        {"random pick", "[Default]\nRandomSkin=1\nRandomSkinGallery=Natural\n", good, 1,
+         own.SecColor},
+        {"default skin damaged too", "[Default]\nSkin=Natural/Broken.clk\n", damaged, 2,
+         DefaultClock().SecColor},
+        {"no default skin", "[Default]\nSkin=Natural/Broken.clk\n", {}, 1, DefaultClock().SecColor},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Clock = DefaultClock();
+        QFile::remove(fData + "Skins/Natural/Sun.clk");
+        QFile broken(fData + "Skins/Natural/Broken.clk");
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write(damaged);
+        broken.close();
+        QFile::remove(fData + "Skins/default.clk");
+        if (!c.defaultSkin.isEmpty()) {
+            QFile fallback(fData + "Skins/default.clk");
+            ASSERT_TRUE(fallback.open(QIODevice::WriteOnly));
+            fallback.write(c.defaultSkin);
+        }
+        writeIni(c.ini);
+
+        QStringList told;
+        {
+            ScopedPresenter presenter(
+                [&](const QString& text, const QString& detail) { told << text + " | " + detail; });
+            ClockSettings settings;
+            settings.Pick = [](int) {
+                return 0;
+            };
+            settings.Load(window, options, {});
+        }
+        ASSERT_EQ(told.size(), c.told) << told.join('\n').toStdString();
+        EXPECT_TRUE(told[0].endsWith("Natural/Broken.clk")) << "the box names the file";
+        EXPECT_EQ(options.Skin().GetSettingFile(), fData + "Skins/default.clk");
+        EXPECT_EQ(Clock.SecColor, c.secColor);
+    }
+}
+
+// Hand-edited sizes are drawn no larger than a screen can show; the dialog keeps its own range.
+TEST_F(ClockSettingsTest, AHugeKeptSizeDrawsABoundedClock) {
+    for (const char* size : {"20000", "2147483647"}) {
+        SCOPED_TRACE(size);
+        writeIni(QByteArray("[Size]\nKeepIt=1\nLastOne=") + size + "\n");
+        ClockSettings settings;
+        settings.Load(window, options, {});
+        window.ShapeForm();
+        EXPECT_EQ(window.DrawAreaSize(), QSize(MaxClockSize, MaxClockSize));
+    }
+}
+
+// A portable copy with no settings yet and no application-data folder: the first save makes
+// the folder, as the alarms save does.
+TEST_F(ClockSettingsTest, TheFirstSaveMakesTheFolderOfTheSettings) {
+    const QString path = fRoot.path() + "/not/yet/made/brevalon.ini";
+    ClockSettings settings(path);
+    settings.Load(window, options, {});
+    settings.Save(window, options);
+    EXPECT_TRUE(QFileInfo(path).isFile());
 }

@@ -2,6 +2,7 @@
 
 #include "app/SingleInstance.h"
 #include "face/ClockRecord.h"
+#include "platform/SharedSection.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -48,7 +49,7 @@ void PortableCopy::setStartSkin(const TClock& clock) const {
 
 std::optional<std::pair<quint32, qint32>> PortableCopy::instanceRecord() const {
     const QString name = MappingNameFor(QFileInfo(executable()).canonicalFilePath());
-    QFile file("/dev/shm/" + name);
+    QFile file(SharedSection::Location(name));
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray bytes = file.read(8);

@@ -200,7 +200,7 @@ TEST(Ringing, AnAlarmTheMachineSleptThroughRingsOnWaking) {
     TAlarm alarm = pictureAlarm(QTime(7, 30), picture, {});
     alarm.SoundOn = 0;
     writeAlarms(alarmsFile, {alarm});
-    const QDate today = QDate::currentDate();
+    const QDate today(2026, 12, 12);
     QProcessEnvironment env;
     env.insert("BREVALON_TEST_TIME", today.toString(Qt::ISODate) + "T07:29:40");
     ClockProcess clock(copy, {}, env);

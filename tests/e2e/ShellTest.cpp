@@ -2,6 +2,8 @@
 
 #include "face/ClockRecord.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QProcess>
@@ -15,6 +17,23 @@
 #include <cstring>
 
 namespace {
+// The tray hosts that serve this test desktop: those whose display is ours.
+QList<pid_t> trayHostsOfThisDisplay() {
+    QList<pid_t> found;
+    const QByteArray display = "DISPLAY=" + qgetenv("DISPLAY");
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+        bool number = false;
+        const pid_t pid = pid_t(entry.toInt(&number));
+        QFile comm("/proc/" + entry + "/comm");
+        if (!number || !comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "trayer")
+            continue;
+        QFile environ("/proc/" + entry + "/environ");
+        if (environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(display))
+            found << pid;
+    }
+    return found;
+}
+
 // The clock after its first tick, with its tray icon.
 struct RunningClock {
     PortableCopy copy;
@@ -190,13 +209,12 @@ TEST(Shell, TheIconReturnsWithANewTrayHostAndWithoutOneASecondStartShowsTheClock
     RunningClock clock;
     ASSERT_FALSE(clock.window.isEmpty());
     ASSERT_FALSE(clock.trayIcon().isEmpty());
-    // This desktop's tray host only, by its id: never a tray host of the user's own desktop.
-    const pid_t trayHost = pid_t(qEnvironmentVariableIntValue("BREVALON_TRAY_PID"));
-    ASSERT_GT(trayHost, 0) << "no BREVALON_TRAY_PID: run through tests/e2e/desktop-session.sh";
-    ASSERT_EQ(::kill(trayHost, SIGTERM), 0) << std::strerror(errno);
-    ASSERT_TRUE(Desktop::waitUntil([] {
-        return Desktop::run("xdotool", {"search", "--class", "trayer"}).trimmed().isEmpty();
-    })) << "the tray host's window stayed";
+    // This desktop's tray host only: never a tray host of the user's own desktop.
+    const QList<pid_t> hosts = trayHostsOfThisDisplay();
+    ASSERT_FALSE(hosts.isEmpty());
+    for (const pid_t host : hosts)
+        ASSERT_EQ(::kill(host, SIGTERM), 0) << std::strerror(errno);
+    ASSERT_TRUE(Desktop::waitUntil([] { return trayHostsOfThisDisplay().isEmpty(); }));
 
     // With no tray host, a hidden clock can only come back through a second start.
     clock.key("h");
@@ -210,12 +228,9 @@ TEST(Shell, TheIconReturnsWithANewTrayHostAndWithoutOneASecondStartShowsTheClock
     // A new tray host gets the icon at once. It stays for the tests after this one and ends
     // with the X server; it holds none of this test's descriptors, whose open pipes would keep
     // the test runner waiting.
-    // Without job control the background setsid runs trayer in place, so $! is its id.
-    const QString newHost = Desktop::run(
-        "bash", {"-c", "for fd in $(ls /proc/$$/fd); do [ \"$fd\" -gt 2 ] && "
-                       "eval \"exec $fd>&-\"; done; setsid trayer --edge bottom "
-                       "--align right --widthtype pixel --width 200 --heighttype pixel "
-                       "--height 32 </dev/null >/dev/null 2>&1 & echo $!"});
-    qputenv("BREVALON_TRAY_PID", newHost.trimmed().toLocal8Bit());
+    Desktop::run("bash", {"-c", "for fd in $(ls /proc/$$/fd); do [ \"$fd\" -gt 2 ] && "
+                                "eval \"exec $fd>&-\"; done; setsid -f trayer --edge bottom "
+                                "--align right --widthtype pixel --width 200 --heighttype pixel "
+                                "--height 32 </dev/null >/dev/null 2>&1"});
     EXPECT_FALSE(clock.trayIcon().isEmpty()) << "the icon did not come back";
 }

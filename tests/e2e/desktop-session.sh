@@ -49,8 +49,7 @@ for attempt in 1 2 3; do
     trayer --edge bottom --align right --widthtype pixel --width 200 --heighttype pixel \
         --height 32 >>"$work/trayer.log" 2>&1 &
     pids+=($!)
-    # The shell test stops this tray host, and only this one, by its id.
-    await xdotool search --class trayer && { export BREVALON_TRAY_PID="${pids[-1]}"; break; }
+    await xdotool search --class trayer && break
     kill "${pids[-1]}" 2>/dev/null
     echo "desktop-session: tray host attempt $attempt failed: $(tail -n 3 "$work/trayer.log")" >&2
 done

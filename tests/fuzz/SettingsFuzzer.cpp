@@ -1,11 +1,8 @@
 // Feeds arbitrary bytes to the settings file reader as a settings file, reads the keys the clock
-// reads, then writes keys and checks that each reads back as written and that the file
-// written reads the same again: any file a user or a crash left must neither crash the clock
-// nor make it lose what it saves.
+// reads, then writes keys and checks that each reads back as written and that the bytes
+// written read the same again: any file a user or a crash left must neither crash the clock
+// nor make it lose what it saves. Everything stays in memory, so the parser gets the time.
 #include "storage/IniFile.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
@@ -19,15 +16,8 @@ void check(bool condition) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static QTemporaryDir dir;
-    const QString path = dir.filePath("brevalon.ini");
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    }
-    IniFile ini(path);
+    IniFile ini = IniFile::FromBytes(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
     (void)ini.ReadString("Default", "Skin", "default.clk");
     (void)ini.ReadInteger("Position", "Left", 0);
     (void)ini.ReadBool("Size", "KeepIt", true);
@@ -49,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(ini.ReadString(section, "Skin", {}) == "Natural/Oak.clk");
     check(ini.ReadInteger("Position", "Left", 0) == 1234);
 
-    IniFile again(path);
+    const IniFile again = IniFile::FromBytes(ini.ToBytes());
     check(again.ReadString(section, "Skin", {}) == "Natural/Oak.clk");
     check(again.ReadInteger("Position", "Left", 0) == 1234);
     return 0;

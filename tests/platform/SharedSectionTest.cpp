@@ -1,12 +1,20 @@
 #include "platform/SharedSection.h"
 #include "app/SingleInstance.h"
+#include "common/BrevalonError.h"
+#include "support/ScopedEnv.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QUuid>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 QString uniqueName() {
@@ -37,9 +45,60 @@ TEST(SharedSection, LivesWhileAnyHolderKeepsIt) {
 
 TEST(SharedSection, NamesComeFromTheExecutablePathWithoutSeparators) {
     EXPECT_EQ(MappingNameFor("/opt/Brevalon Clock/brevalon"), "optBrevalon Clockbrevalon");
-    // Names beyond what the system takes still work and stay distinct.
+    // Names longer than a file name may be still work and stay distinct.
     const QString longName = QString(300, u'a');
     SharedSection a, b;
     EXPECT_EQ(a.createOrOpen(longName + "1", 8), SharedSection::OpenResult::Created);
     EXPECT_EQ(b.createOrOpen(longName + "2", 8), SharedSection::OpenResult::Created);
+}
+
+TEST(SharedSection, TheRecordLiesInTheUsersOwnRuntimeFolderForNoOneElse) {
+    QTemporaryDir runtime;
+    ASSERT_EQ(::chmod(QFile::encodeName(runtime.path()).constData(), 0700), 0);
+    ScopedEnv env("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    const QString name = uniqueName();
+
+    EXPECT_EQ(SharedSection::Location(name), runtime.path() + "/" + name);
+    SharedSection section;
+    ASSERT_EQ(section.createOrOpen(name, 8), SharedSection::OpenResult::Created);
+    EXPECT_EQ(QFileInfo(SharedSection::Location(name)).permissions() & 0x7777,
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    section.close();
+    EXPECT_FALSE(QFileInfo::exists(SharedSection::Location(name))) << "the last one out removes it";
+}
+
+TEST(SharedSection, AShareableRuntimeFolderIsPassedOverForAPrivateOneOfTheUsers) {
+    QTemporaryDir shared;
+    ASSERT_EQ(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
+    ScopedEnv env("XDG_RUNTIME_DIR", QFile::encodeName(shared.path()));
+    const QString location = SharedSection::Location(uniqueName());
+    EXPECT_FALSE(location.startsWith(shared.path()));
+    EXPECT_TRUE(
+        location.startsWith(QDir::tempPath() + "/brevalon-" + QString::number(::geteuid()) + "/"))
+        << location.toStdString();
+    const QFileInfo folder(QFileInfo(location).path());
+    EXPECT_EQ(folder.ownerId(), ::geteuid());
+    EXPECT_EQ(folder.permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther), 0);
+}
+
+TEST(SharedSection, ARecordPlantedByALinkIsRefusedNotFollowed) {
+    QTemporaryDir runtime;
+    ASSERT_EQ(::chmod(QFile::encodeName(runtime.path()).constData(), 0700), 0);
+    ScopedEnv env("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    const QString name = uniqueName();
+    const QString victim = runtime.path() + "/victim";
+    ASSERT_TRUE(QFile::link(victim, SharedSection::Location(name)));
+
+    SharedSection section;
+    EXPECT_THROW(section.createOrOpen(name, 8), BrevalonError);
+    EXPECT_FALSE(QFileInfo::exists(victim)) << "the link was followed";
+
+    if (::geteuid() != 0)
+        return; // only root can hand a file to another user
+    const QString other = uniqueName();
+    QFile planted(SharedSection::Location(other));
+    ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+    ASSERT_EQ(::fchown(planted.handle(), 65534, 65534), 0);
+    planted.close();
+    EXPECT_THROW(section.createOrOpen(other, 8), BrevalonError) << "another user's record";
 }

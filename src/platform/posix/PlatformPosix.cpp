@@ -9,11 +9,18 @@
 
 namespace Platform {
 
-QString ExecutablePath() {
-    QString path = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
-    // A program file replaced while it runs still names the same place.
-    path.remove(QStringLiteral(" (deleted)"));
+namespace {
+QString executableOf(const QString& process) {
+    QString path = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(process));
+    // A program file replaced while it runs (an upgrade) still names the same place.
+    if (path.endsWith(QStringLiteral(" (deleted)")))
+        path.chop(10);
     return path;
+}
+} // namespace
+
+QString ExecutablePath() {
+    return executableOf(QStringLiteral("self"));
 }
 
 quint32 CurrentProcessHandle() {
@@ -25,7 +32,7 @@ void RequestBringForward(quint32 handle) {
     if (pid <= 0 || pid == ::getpid())
         return;
     // Never signal a process that is not a copy of this very program.
-    const QString target = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid));
+    const QString target = executableOf(QString::number(pid));
     if (target.isEmpty() || target != ExecutablePath())
         return;
     ::kill(pid, SIGUSR1);

@@ -3,6 +3,7 @@
 #include "common/BrevalonError.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
@@ -15,23 +16,57 @@
 #include <unistd.h>
 
 namespace {
-// Every running copy holds a shared lock on the section; one that can take the exclusive lock
-// is alone with it, so whatever the section holds was left by copies that are gone.
-QByteArray posixName(const QString& name) {
-    QByteArray bytes = "/" + name.toUtf8();
-    if (bytes.size() > NAME_MAX) {
-        const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
-        bytes = bytes.left(NAME_MAX - hash.size() - 1) + "-" + hash;
-    }
-    return bytes;
-}
-
-[[noreturn]] void throwSystemError(const char* what) {
-    const int code = errno;
+[[noreturn]] void throwSystemError(const char* what, int code = errno) {
     throw BrevalonError(QStringLiteral("System Error.  Code: %1.\n%2")
                             .arg(code)
                             .arg(QString::fromLocal8Bit(std::strerror(code))),
                         QString::fromLatin1(what));
+}
+
+// A folder only this user can reach: nobody else can make, open or lock what lies in it.
+bool isPrivateFolder(const QByteArray& path) {
+    struct stat st {};
+    return !path.isEmpty() && ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+}
+
+// The session's runtime folder, or, where there is none, a private folder of this user's in
+// the temporary folder.
+QByteArray privateFolder() {
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (isPrivateFolder(runtime))
+        return runtime;
+    const QByteArray own =
+        QFile::encodeName(QDir::tempPath()) + "/brevalon-" + QByteArray::number(::geteuid());
+    if (::mkdir(own.constData(), 0700) != 0 && errno != EEXIST)
+        throwSystemError("mkdir");
+    if (!isPrivateFolder(own))
+        throwSystemError("private folder", EACCES);
+    return own;
+}
+
+// Long executable paths are cut and made unique by their hash; room is left for ".lock".
+QByteArray fileName(const QString& name) {
+    QByteArray bytes = name.toUtf8();
+    constexpr int Room = NAME_MAX - 5;
+    if (bytes.size() > Room) {
+        const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
+        bytes = bytes.left(Room - hash.size() - 1) + "-" + hash;
+    }
+    return bytes;
+}
+
+// Opens (making it when missing) a file of this user's; never through a link, never another's.
+int openOwnFile(const QByteArray& path) {
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        throwSystemError("open");
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid() || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throwSystemError("open", EACCES);
+    }
+    return fd;
 }
 
 class FileGuard : public SharedSection::Guard {
@@ -62,23 +97,24 @@ SharedSection::~SharedSection() {
     close();
 }
 
-std::unique_ptr<SharedSection::Guard> SharedSection::lock(const QString& executablePath) {
-    // The executable itself is the one file every copy of it shares, and it needs no clean-up.
-    int fd = ::open(QFile::encodeName(executablePath).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
-        while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-        }
+QString SharedSection::Location(const QString& name) {
+    return QFile::decodeName(privateFolder() + "/" + fileName(name));
+}
+
+std::unique_ptr<SharedSection::Guard> SharedSection::lock(const QString& name) {
+    // A lock file beside the record, in the same private folder, so that no other user can hold
+    // it; it stays, empty, for the next start.
+    const int fd = openOwnFile(QFile::encodeName(Location(name)) + ".lock");
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
     }
     return std::make_unique<FileGuard>(fd);
 }
 
 SharedSection::OpenResult SharedSection::createOrOpen(const QString& name, std::size_t size) {
     close();
-    d->name = posixName(name);
+    d->name = QFile::encodeName(Location(name));
     d->size = size;
-    d->fd = ::shm_open(d->name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (d->fd < 0)
-        throwSystemError("shm_open");
+    d->fd = openOwnFile(d->name);
 
     // Exclusive first: converting an already shared lock would drop it when the try fails.
     OpenResult result = OpenResult::Existed;
@@ -88,8 +124,7 @@ SharedSection::OpenResult SharedSection::createOrOpen(const QString& name, std::
             const int code = errno;
             ::close(d->fd);
             d->fd = -1;
-            errno = code;
-            throwSystemError("ftruncate");
+            throwSystemError("ftruncate", code);
         }
     }
     ::flock(d->fd, LOCK_SH);
@@ -112,7 +147,7 @@ void SharedSection::close() {
     d->view = nullptr;
     if (d->fd >= 0) {
         if (::flock(d->fd, LOCK_EX | LOCK_NB) == 0)
-            ::shm_unlink(d->name.constData());
+            ::unlink(d->name.constData());
         ::close(d->fd);
     }
     d->fd = -1;

@@ -22,6 +22,11 @@ void Route(int signo) {
     if (gPipe[0] < 0 && ::pipe2(gPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     struct sigaction action {};
+    // A hang-up ignored by whoever started us (nohup) stays ignored.
+    if (signo == SIGHUP && ::sigaction(SIGHUP, nullptr, &action) == 0 &&
+        action.sa_handler == SIG_IGN)
+        return;
+    action = {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
