@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <cstring>
+#include <utility>
 
 std::vector<TAlarm> Alarms;
 
@@ -46,6 +47,7 @@ QString AlarmStore::FilePath() {
 void AlarmStore::Open() {
     fAlarms.clear();
     fUnreadFile.clear();
+    fMovedAside.clear();
     const QString path = QueryFile(QStringLiteral("Alarms.cfg"));
     if (path.isEmpty())
         return;
@@ -66,7 +68,8 @@ void AlarmStore::Save() {
         return;
     for (std::size_t i = 0; i < fAlarms.size(); ++i)
         fAlarms[i].Enabled = RowChecked(int(i)) ? 1 : 0;
-    const QString path = FilePath();
+    // A file moved aside leaves its place to the alarms read, wherever the lookup would go now.
+    const QString path = fMovedAside.isEmpty() ? FilePath() : fMovedAside;
     QDir().mkpath(QFileInfo(path).path());
     WriteFileAtomically(path, [this](QIODevice& device) { WriteAlarms(device, fAlarms); });
 }
@@ -84,7 +87,7 @@ QString AlarmStore::MoveUnreadAside(const QDate& today) {
     if (!QFile::rename(fUnreadFile, aside))
         throw BrevalonError(QStringLiteral("The alarms file could not be moved aside"),
                             fUnreadFile);
-    fUnreadFile.clear();
+    fMovedAside = std::exchange(fUnreadFile, QString());
     return aside;
 }
 

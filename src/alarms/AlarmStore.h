@@ -51,4 +51,5 @@ public:
 private:
     std::vector<TAlarm>& fAlarms;
     QString fUnreadFile; // an alarms file that exists but could not be read
+    QString fMovedAside; // where that file was before it was moved aside
 };

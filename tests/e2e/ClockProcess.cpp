@@ -61,19 +61,22 @@ std::optional<std::pair<quint32, qint32>> PortableCopy::instanceRecord() const {
 }
 
 ClockProcess::ClockProcess(const PortableCopy& copy, const QStringList& args,
-                           const QProcessEnvironment& extra) {
+                           const QProcessEnvironment& extra, const QStringList& wrapper) {
     // Every run starts with the pointer in the same resting place, whatever the last one did.
     Desktop::run("xdotool", {"mousemove", "1", "1"});
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(extra);
     env.insert("HOME", fHome.path());
     env.insert("XDG_DATA_HOME", fHome.path() + "/.local/share");
     env.insert("XDG_CONFIG_HOME", fHome.path() + "/.config");
     env.remove("APPDATA");
     env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert(extra);
     fProcess.setProcessEnvironment(env);
-    fProcess.setWorkingDirectory(fHome.path());
-    fProcess.start(copy.executable(), args);
+    fProcess.setWorkingDirectory(env.value("HOME"));
+    if (wrapper.isEmpty())
+        fProcess.start(copy.executable(), args);
+    else
+        fProcess.start(wrapper[0], wrapper.mid(1) + QStringList{copy.executable()} + args);
     fProcess.waitForStarted();
 }
 
@@ -203,6 +206,9 @@ void press(const QString& window, const QString& key) {
     // Sent to the window itself: the X focus may lie elsewhere, and taking it by force leaves
     // the window manager confused for the programs that come after.
     run("xdotool", {"key", "--window", window, key});
+    // A key whose window closed on its press can be left down, repeating into the next window
+    // that takes the focus, in this test or a later one: let go of it for sure.
+    run("xdotool", {"keyup", key});
 }
 
 bool pressUntil(const QString& window, const QString& key, const std::function<bool()>& done) {

@@ -27,9 +27,10 @@ private:
 // One run of the program on the test desktop.
 class ClockProcess {
 public:
-    // `env` adds to or replaces variables of the test's own environment.
+    // `env` adds to or replaces variables of the test's own environment, the private HOME and
+    // data folders included; `wrapper` is a command the program is started through (setpriv).
     explicit ClockProcess(const PortableCopy& copy, const QStringList& args = {},
-                          const QProcessEnvironment& env = {});
+                          const QProcessEnvironment& env = {}, const QStringList& wrapper = {});
     ~ClockProcess();
 
     qint64 pid() const { return fProcess.processId(); }
@@ -45,6 +46,8 @@ public:
     // Presses O in `clock` until the options dialog is up; its X id, or empty when none came.
     QString openOptions(const QString& clock);
     QString output() { return QString::fromLocal8Bit(fProcess.readAllStandardError()); }
+    // The private HOME, whose .local/share holds the application-data folder.
+    QString home() const { return fHome.path(); }
 
 private:
     QProcess fProcess;
