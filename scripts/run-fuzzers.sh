@@ -16,6 +16,9 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
 
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+# No allocation stacks and a small quarantine: the readers allocate per line and per field, and
+# ASan's bookkeeping of that would otherwise cost more than the reading itself.
+export ASAN_OPTIONS="malloc_context_size=0:quarantine_size_mb=16"
 for fuzzer in build-fuzz/bin/fuzz_*; do
     name=$(basename "$fuzzer" | sed 's/^fuzz_//')
     corpus="build-fuzz/corpus/$name"

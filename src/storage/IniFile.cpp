@@ -6,20 +6,23 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
-bool isHeader(const QString& line) {
-    const QString t = line.trimmed();
+// Views, not copies: every lookup runs over every line.
+bool isHeader(QStringView line) {
+    const QStringView t = line.trimmed();
     return t.startsWith(u'[') && t.contains(u']');
 }
 
-QString headerName(const QString& line) {
-    const QString t = line.trimmed();
+QStringView headerName(QStringView line) {
+    const QStringView t = line.trimmed();
     return t.mid(1, t.indexOf(u']') - 1).trimmed();
 }
 
-QString keyOf(const QString& line) {
+QStringView keyOf(QStringView line) {
     const qsizetype eq = line.indexOf(u'=');
-    return eq < 0 ? QString() : line.left(eq).trimmed();
+    return eq < 0 ? QStringView() : line.left(eq).trimmed();
 }
 } // namespace
 
@@ -54,25 +57,25 @@ void IniFile::parse(const QByteArray& bytes) {
 }
 
 qsizetype IniFile::findSection(const QString& section) const {
-    for (qsizetype i = 0; i < fLines.size(); ++i)
-        if (isHeader(fLines[i]) && headerName(fLines[i]).compare(section, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    const auto found = std::find_if(fLines.cbegin(), fLines.cend(), [&](const QString& line) {
+        return isHeader(line) && headerName(line).compare(section, Qt::CaseInsensitive) == 0;
+    });
+    return found == fLines.cend() ? -1 : found - fLines.cbegin();
 }
 
 qsizetype IniFile::sectionEnd(qsizetype header) const {
-    qsizetype i = header + 1;
-    while (i < fLines.size() && !isHeader(fLines[i]))
-        ++i;
-    return i;
+    const auto end = std::find_if(fLines.cbegin() + header + 1, fLines.cend(), isHeader);
+    return end - fLines.cbegin();
 }
 
 qsizetype IniFile::findKey(qsizetype header, const QString& key) const {
-    const qsizetype end = sectionEnd(header);
-    for (qsizetype i = header + 1; i < end; ++i)
-        if (keyOf(fLines[i]).compare(key, Qt::CaseInsensitive) == 0 && !keyOf(fLines[i]).isEmpty())
-            return i;
-    return -1;
+    const auto begin = fLines.cbegin() + header + 1;
+    const auto end = fLines.cbegin() + sectionEnd(header);
+    const auto found = std::find_if(begin, end, [&](const QString& line) {
+        const QStringView name = keyOf(line);
+        return !name.isEmpty() && name.compare(key, Qt::CaseInsensitive) == 0;
+    });
+    return found == end ? -1 : found - fLines.cbegin();
 }
 
 QString IniFile::ReadString(const QString& section, const QString& key, const QString& def) const {
@@ -110,7 +113,7 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
     }
     const QString line = key + u'=' + value;
     if (const qsizetype at = findKey(header, key); at >= 0) {
-        fLines[at] = keyOf(fLines[at]) + u'=' + value;
+        fLines[at] = keyOf(fLines[at]).toString() + u'=' + value;
     } else {
         // After the section's last line that is not blank.
         qsizetype end = sectionEnd(header);
