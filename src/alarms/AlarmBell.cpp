@@ -35,18 +35,39 @@ QString LocationFallbackText(const TAlarm& alarm) {
     return QStringLiteral(" Rinnnng... (%1)").arg(alarm.Name.text());
 }
 
+bool IsWebAddress(const QString& location) {
+    return location.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+           location.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+}
+
+QString AsWebAddress(const QString& typed) {
+    return IsWebAddress(typed) ? typed : QStringLiteral("http://") + typed;
+}
+
+QString TypedWebAddress(const QString& stored) {
+    return stored.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ? stored.mid(7)
+                                                                            : stored;
+}
+
 LocationKind ClassifyLocation(const QString& location) {
-    if (location.startsWith(QLatin1String("http://")))
+    if (IsWebAddress(location))
         return LocationKind::WebAddress;
     if (QFileInfo(location).isFile())
         return LocationKind::LocalFile;
     return LocationKind::Missing;
 }
 
-void RingTheBell(int AlarmN, std::vector<TAlarm>& alarms, TDateTime today, const BellHooks& hooks) {
+void RingTheBell(int AlarmN, std::vector<TAlarm>& alarms, TDateTime today, const BellHooks& hooks,
+                 bool late) {
     if (AlarmN < 0 || AlarmN >= int(alarms.size()) || AlarmIsOn)
         return;
-    hooks.Execute(alarms[AlarmN]);
+    try {
+        hooks.Execute(alarms[AlarmN]);
+    } catch (...) {
+        if (late && AlarmN < int(alarms.size()))
+            alarms[AlarmN].LastDayRung = std::floor(today);
+        throw;
+    }
     if (AlarmN >= int(alarms.size())) {
         hooks.Tell(QStringLiteral("Internal error 1001 - %1/%2").arg(AlarmN).arg(alarms.size()));
         return;

@@ -18,6 +18,14 @@ QString PictureAlarmText(const TAlarm& alarm);
 // The text an open-location alarm shows when its location cannot be opened.
 QString LocationFallbackText(const TAlarm& alarm);
 
+// True when `location` begins with "http://" or "https://", in any letter case.
+bool IsWebAddress(const QString& location);
+// What the web-address field stores: the typed address, with "http://" before it unless it
+// names its own scheme.
+QString AsWebAddress(const QString& typed);
+// What the field shows of a stored address: without the "http://" it stores for a bare address.
+QString TypedWebAddress(const QString& stored);
+
 // How an open-location alarm reaches its location: as a web address, as a local file, or not
 // at all (the text window stands in).
 enum class LocationKind { WebAddress, LocalFile, Missing };
@@ -30,6 +38,9 @@ struct BellHooks {
     std::function<void(const QString& message)> Tell;
 };
 
-// Presents alarm AlarmN and, once the presentation is over, books it as rung today; a once alarm
-// flagged for it is then deleted. An invalid index or a presentation under way does nothing.
-void RingTheBell(int AlarmN, std::vector<TAlarm>& alarms, TDateTime today, const BellHooks& hooks);
+// Presents alarm AlarmN and, once the presentation is over, books it as rung on `today`; a once
+// alarm flagged for it is then deleted. An invalid index or a presentation under way does
+// nothing. A `late` alarm whose presentation fails is booked all the same, so that its failure
+// is told once instead of on every tick.
+void RingTheBell(int AlarmN, std::vector<TAlarm>& alarms, TDateTime today, const BellHooks& hooks,
+                 bool late = false);

@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
@@ -30,6 +31,25 @@
 #include <QVBoxLayout>
 
 #include <cstring>
+
+// An alarm index held across a modal window: ringing inside it may delete alarms, and the
+// index follows its own alarm, or becomes -1 when that one is gone.
+class HeldIndex {
+public:
+    HeldIndex(TfrAlarm& editor, int at)
+        : index(at)
+        , fEditor(editor) {
+        fEditor.fHeld.push_back(&index);
+    }
+    ~HeldIndex() { std::erase(fEditor.fHeld, &index); }
+    HeldIndex(const HeldIndex&) = delete;
+    HeldIndex& operator=(const HeldIndex&) = delete;
+
+    int index;
+
+private:
+    TfrAlarm& fEditor;
+};
 
 namespace {
 enum Column { NameColumn, TypeColumn, TimeColumn, NextDateColumn };
@@ -232,16 +252,18 @@ void TfrAlarm::Init() {
 }
 
 void TfrAlarm::FillList() {
+    // Filling the rows is no user's click on their boxes.
+    const QSignalBlocker quiet(lvAlarms);
     lvAlarms->clear();
     for (int i = 0; i < int(Alarms.size()); ++i) {
-        EditedAlarm = i;
         AddNewItem();
         UpdateListItem(i);
     }
-    EditedAlarm = -1;
 }
 
 void TfrAlarm::InitVisual() {
+    if (tbEditSelected->isChecked() && EditedAlarm >= 0)
+        return;
     EditedAlarm = -1;
     fLoading = true;
     pcAlarmMode->SetNow(Now());
@@ -390,6 +412,31 @@ void TfrAlarm::tbNewAlarmClick() {
     tbEditSelectedClick();
 }
 
+void TfrAlarm::DeleteAlarm(int ItemIdx) {
+    if (ItemIdx < 0 || ItemIdx >= int(Alarms.size()))
+        return;
+    const auto follow = [ItemIdx](int& index) {
+        if (index == ItemIdx)
+            index = -1;
+        else if (index > ItemIdx)
+            --index;
+    };
+    int selected = selectedRow();
+    follow(selected);
+    follow(EditedAlarm);
+    for (int* held : fHeld)
+        follow(*held);
+    fStore.DeleteAlarm(ItemIdx);
+    // The list was rebuilt: the row in use is selected again without reloading the fields,
+    // which may hold an edit in progress.
+    const int current = EditedAlarm >= 0 ? EditedAlarm : selected;
+    if (current >= 0 && current < lvAlarms->topLevelItemCount()) {
+        fEditorSelects = true;
+        lvAlarms->setCurrentItem(lvAlarms->topLevelItem(current));
+        fEditorSelects = false;
+    }
+}
+
 void TfrAlarm::tbDeleteAlarmClick() {
     const int row = selectedRow();
     if (row < 0 || row >= int(Alarms.size())) {
@@ -397,17 +444,21 @@ void TfrAlarm::tbDeleteAlarmClick() {
         return;
     }
     const QString name = Alarms[std::size_t(row)].Name.text();
-    if (Confirm(QStringLiteral("Delete \"%1\" alarm ?").arg(name)))
-        DeleteAlarm(row);
+    const HeldIndex held(*this, row);
+    if (Confirm(QStringLiteral("Delete \"%1\" alarm ?").arg(name)) && held.index >= 0)
+        DeleteAlarm(held.index);
 }
 
 void TfrAlarm::chooseFile(const Chooser& ask, const QString& folder,
                           ShortString<180> TAlarm::*field, QPushButton* caption) {
     if (!editable(EditedAlarm))
         return;
+    const HeldIndex edited(*this, EditedAlarm);
     // Cancelling removes the file: the alarm then shows or plays its fallback.
     const QString chosen = ask(QueryPath(folder)).value_or(QString()).left(180);
-    (Alarms[std::size_t(EditedAlarm)].*field).setText(chosen);
+    if (!editable(edited.index) || edited.index != EditedAlarm)
+        return; // the edit ended or its alarm is gone: the choice has nowhere to go
+    (Alarms[std::size_t(edited.index)].*field).setText(chosen);
     caption->setText(ShownFileName(chosen));
 }
 
@@ -422,11 +473,13 @@ void TfrAlarm::bbSoundFileClick() {
 void TfrAlarm::bbDocFileClick() {
     if (!editable(EditedAlarm))
         return;
-    TAlarm& alarm = Alarms[std::size_t(EditedAlarm)];
-    const QFileInfo doc(alarm.DocFile.text());
+    const HeldIndex edited(*this, EditedAlarm);
+    const QFileInfo doc(Alarms[std::size_t(edited.index)].DocFile.text());
     const QString folder = doc.isFile() ? doc.absolutePath() : QDir::homePath() + QDir::separator();
     const QString chosen = AskDocument(folder).value_or(QString()).left(180);
-    alarm.DocFile.setText(chosen);
+    if (!editable(edited.index) || edited.index != EditedAlarm)
+        return;
+    Alarms[std::size_t(edited.index)].DocFile.setText(chosen);
     gbAlarmFiles->bbDocFile->setText(chosen);
     if (!chosen.isEmpty())
         gbAlarmFiles->rbLocal->setChecked(true);
@@ -436,7 +489,7 @@ void TfrAlarm::eHTMLChange() {
     if (!editable(EditedAlarm))
         return;
     Alarms[std::size_t(EditedAlarm)].DocFile.setText(
-        (QStringLiteral("http://") + gbAlarmFiles->eHTML->text()).left(180));
+        AsWebAddress(gbAlarmFiles->eHTML->text()).left(180));
     gbAlarmFiles->rbInet->setChecked(true);
 }
 
@@ -471,7 +524,7 @@ int TfrAlarm::skippedAlarm(TDateTime from, TDateTime to) const {
     return CheckSkippedAlarm(from, to, Alarms, EditedAlarm);
 }
 
-void TfrAlarm::ringAlarm(int index) {
+void TfrAlarm::ringAlarm(int index, std::optional<TDateTime> day, bool late) {
     BellHooks hooks;
     hooks.Execute = [this](const TAlarm& alarm) {
         if (fShowPic)
@@ -483,5 +536,5 @@ void TfrAlarm::ringAlarm(int index) {
     hooks.Tell = [](const QString& message) {
         ErrorReport::Inform(message);
     };
-    RingTheBell(index, Alarms, now(), hooks);
+    RingTheBell(index, Alarms, day.value_or(now()), hooks, late);
 }

@@ -31,7 +31,8 @@ public:
     // Loads the alarms, tells about one missed earlier today, drops expired once alarms and
     // fills the list.
     void Init();
-    // Pickers at the current time, no alarm in editing.
+    // Pickers at the current time, no alarm in editing. An edit in progress is kept: coming back
+    // to the dialog from another window must not drop it.
     void InitVisual();
     // Times in the list and the pickers in the 12-hour (true) or 24-hour form.
     void SetAMPM(bool Value);
@@ -41,13 +42,16 @@ public:
     void EndEdit();
 
     void Save() { fStore.Save(); }
-    void DeleteAlarm(int ItemIdx) { fStore.DeleteAlarm(ItemIdx); }
+    // Deletes an alarm; the edit in progress and every index held across a window follow their
+    // own alarms, so ringing inside a chooser or a question never shifts them onto another.
+    void DeleteAlarm(int ItemIdx);
 
     // The alarm due `at` (see the schedule), leaving out the one being edited.
     int dueAlarm(bool atStart, TDateTime at, int index) const;
     int skippedAlarm(TDateTime from, TDateTime to) const;
-    // Presents alarm `index` and books it as rung, through the ringing step.
-    void ringAlarm(int index);
+    // Presents alarm `index` and books it as rung on `day` (today when not given), through the
+    // ringing step; a late one is booked even when its presentation fails.
+    void ringAlarm(int index, std::optional<TDateTime> day = {}, bool late = false);
 
     // Handlers, public for tests.
     void tbNewAlarmClick();
@@ -99,6 +103,9 @@ private:
     TDateTime now() const;
     void settleUnreadFile(const BrevalonError& error);
 
+    // Indices held while a modal window is open; DeleteAlarm moves them with their alarms.
+    std::vector<int*> fHeld;
+    friend class HeldIndex;
     AlarmStore fStore;
     TfrmShowPic* fShowPic = nullptr;
     bool fAMPM = false;

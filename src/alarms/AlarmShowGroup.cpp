@@ -18,7 +18,6 @@
 #include <algorithm>
 
 namespace {
-const QString WebPrefix = QStringLiteral("http://");
 
 QPushButton* fileButton(const QString& hint) {
     auto* button = new QPushButton;
@@ -123,8 +122,8 @@ void AlarmShowGroup::FillFrom(const TAlarm& a) {
     chkSoundClick();
     bbSoundFile->setText(ShownFileName(a.SoundFile.text()));
     const QString doc = a.DocFile.text();
-    if (doc.startsWith(WebPrefix)) {
-        eHTML->setText(doc.mid(WebPrefix.size()));
+    if (IsWebAddress(doc)) {
+        eHTML->setText(TypedWebAddress(doc));
         bbDocFile->setText(QString());
         rbInet->setChecked(true);
     } else {
@@ -141,7 +140,7 @@ void AlarmShowGroup::CopyInto(TAlarm& a) const {
     a.AudioPic = pcShow->currentIndex() == 0;
     a.SoundOn = chkSound->isChecked();
     a.DocFile.setText(
-        (rbLocal->isChecked() ? bbDocFile->text() : WebPrefix + eHTML->text()).left(180));
+        (rbLocal->isChecked() ? bbDocFile->text() : AsWebAddress(eHTML->text())).left(180));
     if (const int at = cbStaysOn->currentIndex(); at >= 0)
         a.SoundLength = SoundLengths[std::size_t(at)];
 }

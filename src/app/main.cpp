@@ -33,8 +33,8 @@ int RunClock(int& argc, char** argv) {
     TfrAlarm& frAlarm = frmOptions.Alarm();
     frAlarm.SetPresenter(&frmShowPic);
     TickLoop& tick = frmZizAza.Tick();
-    tick.soundPlaying = [] {
-        return SoundIsOn;
+    tick.presenting = [] {
+        return SoundIsOn || AlarmIsOn;
     };
     tick.findDueAlarm = [&frAlarm](TDateTime now) {
         return frAlarm.dueAlarm(false, now, -1);
@@ -42,8 +42,8 @@ int RunClock(int& argc, char** argv) {
     tick.findSkippedAlarm = [&frAlarm](TDateTime from, TDateTime to) {
         return frAlarm.skippedAlarm(from, to);
     };
-    tick.ringAlarm = [&frAlarm](int index) {
-        frAlarm.ringAlarm(index);
+    tick.ringAlarm = [&frAlarm](int index, TDateTime day, bool late) {
+        frAlarm.ringAlarm(index, day, late);
     };
     if (testClock)
         frmZizAza.SetTickInterval(testClock->TickInterval(1000));

@@ -68,10 +68,10 @@ void TickLoop::Timer1Timer() {
     }
 
     fScene.marker.centre = MarkerCentre(t.SecAlfa, br, fClock.SqrShape);
-    if (const int due = fPoll.Due(now, soundPlaying()); due >= 0) {
+    if (const int due = fPoll.Due(now, presenting()); due >= 0) {
         // The presentation may stay up a while: show the marker where it is now.
         fView.Repaint();
-        ringAlarm(due);
+        ringAlarm(due, fPoll.BookingDay(), fPoll.Late());
         if (overtaken(serial))
             return;
     }

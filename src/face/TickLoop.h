@@ -52,8 +52,10 @@ public:
     std::function<QDateTime()> Now = [] {
         return DateTime::Current();
     };
-    // The alarm step, wired by the alarm parts; until then there is nothing to ring.
-    std::function<bool()> soundPlaying = [] {
+    // The alarm step, wired by the alarm parts; until then there is nothing to ring. While an
+    // alarm is presented (or its sound plays) nothing more rings; what fell due meanwhile rings
+    // right after.
+    std::function<bool()> presenting = [] {
         return false;
     };
     std::function<int(TDateTime now)> findDueAlarm = [](TDateTime) {
@@ -63,7 +65,8 @@ public:
     std::function<int(TDateTime from, TDateTime to)> findSkippedAlarm = [](TDateTime, TDateTime) {
         return -1;
     };
-    std::function<void(int index)> ringAlarm = [](int) {
+    // Rings alarm `index` and books it on `day`; `late` when its moment went by unrung.
+    std::function<void(int index, TDateTime day, bool late)> ringAlarm = [](int, TDateTime, bool) {
     };
 
 private:

@@ -92,7 +92,10 @@ TEST(AlarmBell, LocationKinds) {
     } cases[] = {
         {"http://example.org/wake up", LocationKind::WebAddress},
         {"http://", LocationKind::WebAddress},
-        {"HTTP://example.org", LocationKind::Missing},
+        {"HTTP://example.org", LocationKind::WebAddress},
+        {"https://example.org", LocationKind::WebAddress},
+        {"HTTPS://example.org", LocationKind::WebAddress},
+        {"https:/example.org", LocationKind::Missing},
         {" http://example.org", LocationKind::Missing},
         {file, LocationKind::LocalFile},
         {dir.path(), LocationKind::Missing},
@@ -101,6 +104,25 @@ TEST(AlarmBell, LocationKinds) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ClassifyLocation(c.location), c.kind) << c.location.toStdString();
+}
+
+// The web-address field: a typed scheme is kept, a bare address gets "http://", and what is
+// stored shows again as it was typed.
+TEST(AlarmBell, WebAddressesKeepTheirScheme) {
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"example.org", "http://example.org"},
+        {"https://example.org", "https://example.org"},
+        {"HTTPS://example.org", "HTTPS://example.org"},
+        {"http://example.org", "http://example.org"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AsWebAddress(c.typed), c.stored) << c.typed;
+        EXPECT_EQ(AsWebAddress(TypedWebAddress(c.stored)), c.stored) << c.typed;
+    }
+    EXPECT_EQ(TypedWebAddress("http://example.org"), "example.org");
 }
 
 TEST(AlarmBell, BooksOnlyAfterThePresentationAndDeletesFlaggedOnceAlarms) {

@@ -211,7 +211,7 @@ TEST_F(AlarmEditorTest, EditingWritesTheFrontPageBackAndLeavesTheOthers) {
     EXPECT_EQ(QByteArray(after.WeeklyWeekdays.Flags, 7),
               QByteArray(before.WeeklyWeekdays.Flags, 7));
     EXPECT_EQ(after.Name.text(), "Fifteen char");
-    EXPECT_EQ(after.DocFile.text(), "http://http://example.org");
+    EXPECT_EQ(after.DocFile.text(), "http://example.org") << "a typed scheme is kept, not doubled";
     EXPECT_EQ(after.AudioPic, 0);
     EXPECT_EQ(after.SoundLength, 10);
     EXPECT_EQ(row(0), (QStringList{"Fifteen char", "Daily", "7: 45", "12 Dec 2026"}))

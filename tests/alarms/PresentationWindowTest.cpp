@@ -213,7 +213,7 @@ TEST_F(PresentationTest, OpenLocation) {
     } cases[] = {
         {"http://example.org/wake up?x=1", QUrl("http://example.org/wake up?x=1")},
         {path("notes.txt"), QUrl::fromLocalFile(path("notes.txt"))},
-        {"HTTP://example.org", {}},
+        {"HTTPS://example.org", QUrl("HTTPS://example.org")},
         {path("gone.txt"), {}},
     };
     for (const Case& c : cases) {

@@ -182,7 +182,7 @@ TEST_F(TickLoopTest, ALongAlarmNeverBringsBackAnOlderMinute) {
     fLoop.findDueAlarm = [&](TDateTime) {
         return rings == 0 ? 4 : -1;
     };
-    fLoop.ringAlarm = [&](int index) {
+    fLoop.ringAlarm = [&](int index, TDateTime, bool) {
         if (index < 0)
             return;
         ++rings;
@@ -225,7 +225,7 @@ TEST_F(TickLoopTest, TheStopwatchLeadsTheTimeAndTheWindow) {
     EXPECT_EQ(DateTime::ToQTime(polledAt), QTime(10, 10, 1));
 
     // While a sound plays the schedule is not asked.
-    fLoop.soundPlaying = [] {
+    fLoop.presenting = [] {
         return true;
     };
     fLoop.Timer1Timer();
