@@ -14,6 +14,8 @@ void AlarmPoll::Observe(TDateTime now) {
     if (fPrevious && (now - *fPrevious) * DateTime::MsecsPerDay > JumpMs)
         skip(*fPrevious, now);
     fPrevious = now;
+    if (!fCheckedUpTo)
+        fCheckedUpTo = now; // nothing before the first tick rings late
 }
 
 int AlarmPoll::Due(TDateTime now, bool busy) {
@@ -24,20 +26,33 @@ int AlarmPoll::Due(TDateTime now, bool busy) {
     }
     if (std::exchange(fBusy, false) && fCheckedUpTo && *fCheckedUpTo < now)
         skip(*fCheckedUpTo, now);
-    if (fSkipped) {
-        const int skipped = findSkipped(fSkipped->first, fSkipped->second);
-        if (skipped >= 0) {
-            fLate = true;
-            fBookingDay = std::floor(fSkipped->second);
-            return skipped;
-        }
-        fSkipped.reset();
-    }
-    const int due = findDue(now);
+    if (const int late = dueLate(); late >= 0)
+        return late;
     fBookingDay = std::floor(now);
-    // A moment with an alarm may hold another one of the same minute: it stays unchecked
-    // until a tick finds nothing more due.
-    if (due < 0)
-        fCheckedUpTo = now;
-    return due;
+    if (const int due = findDue(now); due >= 0) {
+        fRang = true;
+        return due;
+    }
+    // Something rang since the last tick with nothing due: an alarm of those moments that did
+    // not (its presentation failed, or another held its seconds) gets one late look.
+    if (std::exchange(fRang, false) && fCheckedUpTo) {
+        skip(*fCheckedUpTo, now);
+        if (const int late = dueLate(); late >= 0)
+            return late;
+    }
+    fCheckedUpTo = now;
+    return -1;
+}
+
+int AlarmPoll::dueLate() {
+    if (!fSkipped)
+        return -1;
+    const int skipped = findSkipped(fSkipped->first, fSkipped->second);
+    if (skipped < 0) {
+        fSkipped.reset();
+        return -1;
+    }
+    fLate = true;
+    fBookingDay = std::floor(fSkipped->second);
+    return skipped;
 }

@@ -36,12 +36,15 @@ public:
 
 private:
     void skip(TDateTime from, TDateTime to);
+    // The next alarm of the skipped interval, or -1 when none is left.
+    int dueLate();
 
     std::optional<TDateTime> fPrevious;
     std::optional<std::pair<TDateTime, TDateTime>> fSkipped;
     // Every alarm moment up to here was looked at; a busy span leaves it behind.
     std::optional<TDateTime> fCheckedUpTo;
     bool fBusy = false;
+    bool fRang = false;
     bool fLate = false;
     TDateTime fBookingDay = 0;
 };

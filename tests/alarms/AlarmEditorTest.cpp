@@ -322,3 +322,102 @@ TEST_F(AlarmEditorTest, TestingPresentsTheEditedAlarmWithoutBookingIt) {
     EXPECT_EQ(Alarms[0].LastDayRung, Day(2026, 12, 1));
     EXPECT_EQ(Alarms.size(), 3u);
 }
+
+// The clock ticks inside every window the editor opens, so a once alarm flagged "delete after
+// playing" can ring and vanish meanwhile, shifting the alarms after it. Whatever the window
+// gives back lands on the alarm it was asked for, or nowhere.
+TEST_F(AlarmEditorTest, AnAlarmDeletedByRingingInsideAWindowShiftsNothingOntoAnother) {
+    const auto ringTheDentist = [this] {
+        ASSERT_EQ(Alarms[1].Name.text(), "Dentist");
+        f.ringAlarm(1); // no presenter: it ends at once, is booked and deleted
+        ASSERT_EQ(Alarms.size(), 2u);
+    };
+    struct Case {
+        const char* window;
+        bool editing;
+        std::function<void()> open;
+        std::function<void()> check;
+    } cases[] = {
+        {"picture chooser", true,
+         [&] {
+             f.AskPicture = [&](const QString&) {
+                 ringTheDentist();
+                 return std::optional<QString>("/pics/sun.png");
+             };
+             f.bbVisualFileClick();
+         },
+         [&] {
+             EXPECT_EQ(Alarms[1].VisualFile.text(), "/pics/sun.png");
+         }},
+        {"sound chooser", true,
+         [&] {
+             f.AskSound = [&](const QString&) {
+                 ringTheDentist();
+                 return std::optional<QString>("/sounds/bell.wav");
+             };
+             f.bbSoundFileClick();
+         },
+         [&] {
+             EXPECT_EQ(Alarms[1].SoundFile.text(), "/sounds/bell.wav");
+         }},
+        {"document chooser", true,
+         [&] {
+             f.AskDocument = [&](const QString&) {
+                 ringTheDentist();
+                 return std::optional<QString>("/home/me/other.txt");
+             };
+             f.bbDocFileClick();
+         },
+         [&] {
+             EXPECT_EQ(Alarms[1].DocFile.text(), "/home/me/other.txt");
+         }},
+        {"error box", true,
+         [&] {
+             ErrorReport::SetPresenter([&](const QString&, const QString&) { ringTheDentist(); });
+             ErrorReport::Show("Texture file not found.", "/t/oak.bmp");
+             ErrorReport::SetPresenter(
+                 [this](const QString& text, const QString&) { fTold << text; });
+         },
+         [] {
+         }},
+        {"delete confirmation", false,
+         [&] {
+             f.Confirm = [&](const QString&) {
+                 ringTheDentist();
+                 return true;
+             };
+             f.tbDeleteAlarmClick();
+         },
+         [&] {
+             ASSERT_EQ(Alarms.size(), 1u) << "the alarm asked about was not deleted";
+             EXPECT_EQ(Alarms[0].Name.text(), "Gym");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        std::vector<TAlarm> stored = fStored;
+        stored[1].Enabled = 1;
+        stored[1].DeleteAfterPlaying = 1;
+        QFile file(fRoot.path() + "/Brevalon Clock/Alarms.cfg");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        WriteAlarms(file, stored);
+        file.close();
+        f.Init();
+        if (c.editing) {
+            startEditing(2);
+            f.gbAlarmFiles->eName->setText("Wake later");
+        } else {
+            select(2);
+        }
+        c.open();
+        if (c.editing) {
+            EXPECT_EQ(f.EditedAlarm, 1) << "the edit no longer follows its alarm";
+            f.EndEdit();
+            ASSERT_EQ(Alarms.size(), 2u);
+            EXPECT_EQ(Alarms[1].Name.text(), "Wake later") << "the edit was dropped or misplaced";
+            EXPECT_EQ(Alarms[0].Name.text(), "Gym");
+            EXPECT_EQ(Alarms[0].DocFile.text(), fStored[0].DocFile.text()) << "written to another";
+        }
+        c.check();
+    }
+}

@@ -46,10 +46,11 @@ TEST(AlarmPoll, AfterAForwardJumpTheSkippedAlarmsRingFirstOnePerTick) {
     EXPECT_EQ(tick(f.poll, at(7, 0, 2) + 1.0 / DateTime::MsecsPerDay, false), 3);
     ASSERT_EQ(f.asked.size(), 1u);
     EXPECT_EQ(f.asked[0].first, at(7, 0, 0));
-    // While a sound plays the interval waits; a second jump widens it.
+    // While a sound plays the interval waits; a second jump widens it, and so does the time the
+    // sound held the step.
     EXPECT_EQ(tick(f.poll, at(8, 0, 0), true), -1);
     EXPECT_EQ(tick(f.poll, at(8, 0, 1), false), 3);
-    EXPECT_EQ(f.asked.back(), std::make_pair(at(7, 0, 0), at(8, 0, 0)));
+    EXPECT_EQ(f.asked.back(), std::make_pair(at(7, 0, 0), at(8, 0, 1)));
     // Once none is left the regular step is back, and the interval is forgotten.
     f.skipped = -1;
     EXPECT_EQ(tick(f.poll, at(8, 0, 2), false), 7);
