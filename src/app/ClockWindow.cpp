@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyle>
 #include <QSystemTrayIcon>
@@ -137,7 +138,8 @@ void TfrmZizAza::BringForward() {
 bool TfrmZizAza::FormClose() {
     if (!Desktop)
         return true;
-    while (fOptions) {
+    const QScopedValueRollback closing(fClosing, true);
+    while (fOptions && fStarted) {
         try {
             fOptions->SaveAll();
             break;
@@ -149,11 +151,17 @@ bool TfrmZizAza::FormClose() {
                 break;
             }
             const auto answer = ErrorReport::AskAfterFailedSave(error);
+            if (fUnattended)
+                continue; // a signal came while the box was up: one more try, then the end
             if (answer == ErrorReport::SaveFailureAnswer::Cancel)
                 return false;
             if (answer == ErrorReport::SaveFailureAnswer::ExitWithoutSaving)
                 break;
         }
+    }
+    if (!fStarted && fUnattended) {
+        QTextStream(stderr) << "brevalon: ended while starting; nothing was saved\n";
+        fExitCode = 1;
     }
     Desktop = false;
     return true;
@@ -161,11 +169,15 @@ bool TfrmZizAza::FormClose() {
 
 void TfrmZizAza::CloseUnattended() {
     fUnattended = true;
-    close();
+    // A close already asking the user cannot be closed again: its box gives way instead.
+    if (fClosing)
+        ErrorReport::DismissSaveFailureBox();
+    else
+        close();
 }
 
 void TfrmZizAza::SaveForSession(const std::function<bool()>& mayAsk) {
-    if (!Desktop || !fOptions)
+    if (!Desktop || !fOptions || !fStarted)
         return;
     try {
         fOptions->SaveAll();

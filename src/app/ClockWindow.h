@@ -62,6 +62,10 @@ public slots:
     // The session manager asks for the data before a logout or a checkpoint: saved, but the
     // clock goes on. A failure is shown only when `mayAsk` lets the clock talk to the user.
     void SaveForSession(const std::function<bool()>& mayAsk);
+    // The settings are loaded: from now on the close steps save. Before, a close saves nothing
+    // over the user's files.
+    void Started() { fStarted = true; }
+    bool Closed() const { return !Desktop; }
     // Applies the live skin at once (after the first tick).
     void UpdateClock() { fTick.UpdateClock(); }
     // How often the clock ticks; a second but for tests that run time fast.
@@ -95,6 +99,8 @@ private:
     // Set by CloseUnattended: no question may be asked, and a failed save ends with status 1.
     bool fUnattended = false;
     int fExitCode = 0;
+    bool fStarted = false;
+    bool fClosing = false; // the close steps run, perhaps in a box that waits for an answer
     // A drag through the window manager ends when the moves stop; then the window snaps.
     QTimer fDragEnd;
 };

@@ -43,14 +43,16 @@ bool RestoreIfRunning(quint32 AppHandle, qint32 MaxInstances) {
 void ReleaseInstance() {
     if (MappingName.isEmpty())
         return;
+    std::unique_ptr<SharedSection::Guard> guard;
     try {
-        const auto guard = SharedSection::lock(MappingName);
-        if (RemoveMe && InstanceInfo)
-            --InstanceInfo->RunCounter;
+        guard = SharedSection::lock(MappingName);
     } catch (const BrevalonError&) {
-        // Only the count is lost: closing below still lets the next start find the record gone.
+        // Only the serialising is lost: closing below still lets the next start find it gone.
     }
+    if (RemoveMe && InstanceInfo)
+        --InstanceInfo->RunCounter;
     InstanceInfo = nullptr;
+    // Under the lock: a start in between must not open the record this copy is taking away.
     MappingHandle.close();
     MappingName.clear();
 }

@@ -56,7 +56,7 @@ int RunClock(int& argc, char** argv) {
                      [&frmZizAza](QSessionManager& manager) {
                          bool asked = false;
                          frmZizAza.SaveForSession(
-                             [&] { return asked = manager.allowsInteraction(); });
+                             [&] { return asked = manager.allowsErrorInteraction(); });
                          if (asked)
                              manager.release();
                      });
@@ -80,6 +80,10 @@ int RunClock(int& argc, char** argv) {
         // Whatever the settings could not give, the clock starts with what it has.
         ErrorReport::Show(error);
     }
+    // Ended while starting (a signal in a start-up box): nothing was saved over the files.
+    if (frmZizAza.Closed())
+        return 1;
+    frmZizAza.Started();
     if (frmZizAza.ShowInForce())
         frmZizAza.show();
     return app.exec();

@@ -13,6 +13,7 @@ namespace ErrorReport {
 namespace {
 Presenter gPresenter;
 SaveFailurePresenter gSaveFailurePresenter;
+QMessageBox* gSaveFailureBox = nullptr;
 
 // The boxes showing now, innermost last. The same message again while its box is open (a
 // tick failing every second) is counted instead of stacking a box on a box.
@@ -85,12 +86,19 @@ SaveFailureAnswer AskAfterFailedSave(const BrevalonError& error) {
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(retry);
     box.setEscapeButton(cancel);
+    gSaveFailureBox = &box;
     box.exec();
+    gSaveFailureBox = nullptr;
     if (box.clickedButton() == retry)
         return SaveFailureAnswer::Retry;
     if (box.clickedButton() == leave)
         return SaveFailureAnswer::ExitWithoutSaving;
     return SaveFailureAnswer::Cancel;
+}
+
+void DismissSaveFailureBox() {
+    if (gSaveFailureBox)
+        gSaveFailureBox->reject();
 }
 
 void SetPresenter(Presenter presenter) {

@@ -18,6 +18,8 @@ void Inform(const QString& text);
 // the clock running.
 enum class SaveFailureAnswer { Retry, ExitWithoutSaving, Cancel };
 SaveFailureAnswer AskAfterFailedSave(const BrevalonError& error);
+// Closes that question unanswered when it is up (it then answers Cancel).
+void DismissSaveFailureBox();
 
 // Replace the message boxes (tests); an empty function restores them.
 using Presenter = std::function<void(const QString& text, const QString& detail)>;

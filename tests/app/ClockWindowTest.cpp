@@ -58,6 +58,7 @@ struct ClosingClock {
         QFile(blocked).open(QIODevice::WriteOnly);
         block(true);
         window.SetPeers(nullptr, &options);
+        window.Started();
         options.Alarm().tbNewAlarmClick();
         options.Alarm().EndEdit();
         window.show();
@@ -127,6 +128,33 @@ TEST(ClockWindow, AnUnattendedCloseTriesOnceAndNeverAsks) {
     EXPECT_FALSE(clock.window.isVisible());
     EXPECT_TRUE(clock.told.isEmpty());
     EXPECT_EQ(clock.saved(), -1);
+}
+
+// A signal while the user is asked: the question gives way, one more try, and the end.
+TEST(ClockWindow, ASignalWhileTheFailedSaveIsAskedAboutEndsTheClose) {
+    ClosingClock clock;
+    int asked = 0;
+    ErrorReport::SetSaveFailurePresenter([&](const BrevalonError&) {
+        ++asked;
+        clock.window.CloseUnattended(); // the box would be dismissed; the presenter returns
+        return ErrorReport::SaveFailureAnswer::Cancel;
+    });
+    EXPECT_TRUE(clock.window.close()) << "the clock stayed after the signal";
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(clock.saved(), -1);
+}
+
+// Before the settings are loaded nothing is saved over them, whoever asks.
+TEST(ClockWindow, ACloseBeforeTheStartEndedSavesNothing) {
+    QTemporaryDir root;
+    ScopedEnv appData("APPDATA", QFile::encodeName(root.path()));
+    TfrmZizAza window;
+    TfrmOptions options;
+    window.SetPeers(nullptr, &options);
+    window.SaveForSession([] { return false; });
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(QFileInfo::exists(root.path() + "/Brevalon Clock/brevalon.ini"));
+    EXPECT_FALSE(QFileInfo::exists(root.path() + "/Brevalon Clock/Alarms.cfg"));
 }
 
 // The session manager's request saves but does not end the run: a cancelled logout leaves a

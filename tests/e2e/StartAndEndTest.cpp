@@ -99,7 +99,8 @@ TEST(StartAndEnd, TheFirstExitMakesTheDataFolderForTheSettings) {
     ASSERT_FALSE(clock.isEmpty());
     const QString data = process.home() + "/.local/share/Brevalon Clock/";
     ASSERT_FALSE(QFileInfo::exists(data));
-    EXPECT_EQ(process.closeAndWait(clock), 0) << process.output().toStdString();
+    const auto code = process.closeAndWait(clock);
+    EXPECT_EQ(code, 0) << process.output().toStdString();
     EXPECT_TRUE(read(data + "brevalon.ini").contains("[Position]"));
     EXPECT_TRUE(QFileInfo(data + "Alarms.cfg").isFile());
 }

@@ -32,14 +32,18 @@ for n in $(seq 90 150); do
 done
 [ -n "$display" ] || { echo "desktop-session: no free display number" >&2; exit 1; }
 
-Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# -noreset: by default the server resets when its last client leaves, and a client connecting in
+# that moment (the window manager, right after the check below) is turned away.
+Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 export DISPLAY="$display"
 await xdpyinfo || exit 1
 
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
-await xprop -root _NET_SUPPORTING_WM_CHECK || exit 1
+# xprop succeeds on a missing property too: wait for the window manager's own window id.
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+await wm_running || exit 1
 
 xcompmgr >"$work/xcompmgr.log" 2>&1 &
 pids+=($!)
