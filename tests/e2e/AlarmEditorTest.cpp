@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -72,4 +73,55 @@ TEST(AlarmEditor, AnAlarmMadeInTheDialogIsSavedOnOkAndAtExit) {
     alarms = alarmsIn(file);
     ASSERT_EQ(alarms.size(), 1);
     EXPECT_EQ(alarms[0].toObject().value("name").toString(), "Standup");
+}
+
+// The natural way to fill in an alarm: another program's window comes to the front (a browser
+// to copy an address from), then the dialog again. The edit in progress survives it.
+TEST(AlarmEditor, AnEditSurvivesAnotherProgramsWindowAndEndEditingStoresIt) {
+    PortableCopy copy;
+    const QString file = copy.folder() + "/Alarms.cfg";
+    QFile empty(file);
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    empty.close();
+    copy.setStartSkin(DefaultClock());
+    ClockProcess process(copy);
+    const QString clock = process.waitForWindow();
+    ASSERT_FALSE(clock.isEmpty());
+    const QString dialog = process.openOptions(clock);
+    ASSERT_FALSE(dialog.isEmpty());
+    for (int i = 0; i < 2; ++i)
+        Desktop::press(dialog, "ctrl+Tab");
+    QThread::msleep(300);
+    Desktop::click(dialog, {60, 38});   // " Create alarm "
+    Desktop::click(dialog, {170, 452}); // the name
+    Desktop::press(dialog, "End");
+    for (int i = 0; i < 9; ++i)
+        Desktop::press(dialog, "BackSpace");
+    Desktop::run("xdotool", {"type", "--window", dialog, "Standup"});
+
+    // Another program in front, then the dialog again.
+    QProcess other;
+    other.start("xmessage", {"-geometry", "+1100+100", "another program"});
+    QString otherWindow;
+    ASSERT_TRUE(Desktop::waitUntil([&] {
+        otherWindow = Desktop::run("xdotool", {"search", "--class", "Xmessage"})
+                          .section('\n', 0, 0)
+                          .trimmed();
+        return !otherWindow.isEmpty() && Desktop::isViewable(otherWindow);
+    }));
+    Desktop::run("xdotool", {"windowactivate", "--sync", otherWindow});
+    QThread::msleep(300);
+    Desktop::run("xdotool", {"windowactivate", "--sync", dialog});
+    QThread::msleep(300);
+    other.kill();
+    other.waitForFinished();
+
+    Desktop::click(dialog, {300, 38});  // " End Editing"
+    Desktop::click(dialog, {342, 620}); // OK
+    ASSERT_TRUE(Desktop::waitUntil([&] { return !Desktop::isViewable(dialog); }));
+    const QJsonArray alarms = alarmsIn(file);
+    ASSERT_EQ(alarms.size(), 1);
+    EXPECT_EQ(alarms[0].toObject().value("name").toString(), "Standup")
+        << "the edit was dropped when the dialog came back to the front";
+    EXPECT_EQ(process.closeAndWait(clock), 0);
 }

@@ -236,3 +236,53 @@ TEST(Ringing, AnAlarmTheMachineSleptThroughRingsOnWaking) {
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(DateTime::ToQDate(saved[0].LastDayRung), today);
 }
+
+// Two alarms of one minute, the first left on screen for ten seconds: closing it brings the
+// second at once, and both are booked at exit.
+TEST(Ringing, TheSecondAlarmOfAMinuteComesWhenTheFirstIsClosed) {
+    PortableCopy copy;
+    const QString alarmsFile = copy.folder() + "/Alarms.cfg";
+    TAlarm first = pictureAlarm(QTime(7, 30), copy.folder() + "/Pics/Sunrise.png", {});
+    first.SoundOn = 0;
+    TAlarm second = pictureAlarm(QTime(7, 30), copy.folder() + "/Pics/Coffee.png", {});
+    second.SoundOn = 0;
+    second.Name.setText("Coffee");
+    writeAlarms(alarmsFile, {first, second});
+    const QDate today(2026, 12, 12);
+    QProcessEnvironment env;
+    env.insert("BREVALON_TEST_TIME", today.toString(Qt::ISODate) + "T07:29:57");
+    ClockProcess clock(copy, {}, env);
+    const QString clockWindow = clock.waitForWindow();
+    ASSERT_FALSE(clockWindow.isEmpty());
+    const auto alarmWindow = [&](const QStringList& known) {
+        for (const QString& w : Desktop::windowsOf(clock.pid()))
+            if (!known.contains(w) &&
+                Desktop::run("xdotool", {"getwindowname", w}).trimmed() ==
+                    "Your alarm is on !!! / click to close" &&
+                Desktop::isViewable(w))
+                return w;
+        return QString();
+    };
+    QString shown;
+    ASSERT_TRUE(Desktop::waitUntil([&] { return !(shown = alarmWindow({})).isEmpty(); }, 15000));
+    const QImage firstPicture = Desktop::grab(shown);
+    QThread::sleep(10);
+    Desktop::run("xdotool", {"mousemove", "--window", shown, "20", "20", "click", "1"});
+    ASSERT_TRUE(Desktop::waitUntil([&] { return !Desktop::isViewable(shown); }, 5000));
+
+    QString next;
+    EXPECT_TRUE(Desktop::waitUntil([&] { return !(next = alarmWindow({})).isEmpty(); }, 3000))
+        << "the second alarm of the minute was lost";
+    if (!next.isEmpty()) {
+        const QImage secondPicture = Desktop::grab(next);
+        Desktop::keep(secondPicture, "second-alarm-of-the-minute");
+        EXPECT_NE(secondPicture, firstPicture) << "the first alarm came again";
+        Desktop::run("xdotool", {"mousemove", "--window", next, "20", "20", "click", "1"});
+        EXPECT_TRUE(Desktop::waitUntil([&] { return !Desktop::isViewable(next); }, 5000));
+    }
+    ASSERT_EQ(clock.closeAndWait(clockWindow), 0) << clock.output().toStdString();
+    const std::vector<TAlarm> saved = readAlarms(alarmsFile);
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(DateTime::ToQDate(saved[0].LastDayRung), today);
+    EXPECT_EQ(DateTime::ToQDate(saved[1].LastDayRung), today);
+}
