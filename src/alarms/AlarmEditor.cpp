@@ -480,7 +480,7 @@ void TfrAlarm::bbDocFileClick() {
     if (!editable(edited.index) || edited.index != EditedAlarm)
         return;
     Alarms[std::size_t(edited.index)].DocFile.setText(chosen);
-    gbAlarmFiles->bbDocFile->setText(chosen);
+    gbAlarmFiles->SetDocFile(chosen);
     if (!chosen.isEmpty())
         gbAlarmFiles->rbLocal->setChecked(true);
 }

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -19,8 +20,10 @@
 namespace {
 const QString DateFormat = QStringLiteral("d MMM yyyy");
 
+// A time of day with no date under it: on the day the clocks change, a time in the hour
+// skipped or repeated is kept as typed.
 QDateTimeEdit* timePicker() {
-    auto* picker = new QDateTimeEdit;
+    auto* picker = new QTimeEdit;
     picker->setToolTip(QStringLiteral("Set the alarm time"));
     picker->setDisplayFormat(QStringLiteral("h: mm AP"));
     return picker;
@@ -66,10 +69,6 @@ void repeatingRows(QGridLayout* layout, QDateTimeEdit* time, TSpinEdit* every, c
     layout->addWidget(start, 2, 1, Qt::AlignLeft);
     layout->setRowStretch(4, 1);
     layout->setColumnStretch(2, 1);
-}
-
-QDateTime withTime(const QDateTime& picker, TDateTime time) {
-    return QDateTime(picker.date(), DateTime::ToQTime(time));
 }
 
 TDateTime dayOf(QDate date) {
@@ -179,10 +178,10 @@ QWidget* AlarmModePages::monthlyPage() {
 
 void AlarmModePages::SetNow(const QDateTime& now) {
     for (QDateTimeEdit* picker :
-         {TimePickerOnce, TimePickerDaily, TimePickerWeekly, TimePickerMonthly,
-          static_cast<QDateTimeEdit*>(DatePickerOnce), static_cast<QDateTimeEdit*>(DatePickerDaily),
-          static_cast<QDateTimeEdit*>(DatePickerWeekly)})
-        picker->setDateTime(now);
+         {TimePickerOnce, TimePickerDaily, TimePickerWeekly, TimePickerMonthly})
+        picker->setTime(now.time());
+    for (QDateEdit* picker : {DatePickerOnce, DatePickerDaily, DatePickerWeekly})
+        picker->setDate(now.date());
     const QLocale locale;
     const QDate today = now.date();
     rbOnceToday->setText(QStringLiteral("Today ") + locale.toString(today, QLocale::ShortFormat));
@@ -207,7 +206,7 @@ void AlarmModePages::FillFrom(const TAlarm& a, QDate today) {
     setCurrentIndex(std::clamp(a.AlarmMode, 0, 3));
     switch (a.AlarmMode) {
     case 0: {
-        TimePickerOnce->setDateTime(withTime(TimePickerOnce->dateTime(), a.AlarmTime));
+        TimePickerOnce->setTime(DateTime::ToQTime(a.AlarmTime));
         const QDate day = DateTime::ToQDate(a.OnceDate);
         (day == today              ? rbOnceToday
          : day == today.addDays(1) ? rbOnceTomorrow
@@ -219,19 +218,19 @@ void AlarmModePages::FillFrom(const TAlarm& a, QDate today) {
         break;
     }
     case 1:
-        TimePickerDaily->setDateTime(withTime(TimePickerDaily->dateTime(), a.AlarmTime));
+        TimePickerDaily->setTime(DateTime::ToQTime(a.AlarmTime));
         seEveryNdays->SetValue(a.DailyEvery);
         DatePickerDaily->setDate(DateTime::ToQDate(a.DailyStartDate));
         break;
     case 2:
-        TimePickerWeekly->setDateTime(withTime(TimePickerWeekly->dateTime(), a.AlarmTime));
+        TimePickerWeekly->setTime(DateTime::ToQTime(a.AlarmTime));
         seEveryNweeks->SetValue(a.WeeklyEvery);
         DatePickerWeekly->setDate(DateTime::ToQDate(a.WeeklyStartDate));
         for (std::size_t k = 0; k < WeekDays.size(); ++k)
             WeekDays[k]->setChecked(a.WeeklyWeekdays.IsSet(int(k) + 1));
         break;
     case 3:
-        TimePickerMonthly->setDateTime(withTime(TimePickerMonthly->dateTime(), a.AlarmTime));
+        TimePickerMonthly->setTime(DateTime::ToQTime(a.AlarmTime));
         (a.MonthlyThe ? rbMonthyThe : rbMonthlyDay)->setChecked(true);
         seMonthlyDay->SetValue(a.MonthlyDay);
         cbMonthlyTheN->setCurrentIndex(a.MonthlyThe1 - 1);
@@ -249,7 +248,7 @@ void AlarmModePages::CopyInto(TAlarm& a, const QDateTime& now) const {
     a.AlarmMode = currentIndex();
     switch (a.AlarmMode) {
     case 0: {
-        a.AlarmTime = DateTime::FromQDateTime(TimePickerOnce->dateTime());
+        a.AlarmTime = DateTime::FromDateAndTime(now.date(), TimePickerOnce->time());
         a.DeleteAfterPlaying = chkDeleteAfterPlaying->isChecked();
         a.DeleteAfterExpiration = chkDeleteAfterExpiration->isChecked();
         const QDate day = rbOnceToday->isChecked()      ? now.date()
@@ -259,19 +258,19 @@ void AlarmModePages::CopyInto(TAlarm& a, const QDateTime& now) const {
         break;
     }
     case 1:
-        a.AlarmTime = DateTime::FromQDateTime(TimePickerDaily->dateTime());
+        a.AlarmTime = DateTime::FromDateAndTime(now.date(), TimePickerDaily->time());
         a.DailyEvery = seEveryNdays->Value();
         a.DailyStartDate = dayOf(DatePickerDaily->date());
         break;
     case 2:
-        a.AlarmTime = DateTime::FromQDateTime(TimePickerWeekly->dateTime());
+        a.AlarmTime = DateTime::FromDateAndTime(now.date(), TimePickerWeekly->time());
         a.WeeklyStartDate = dayOf(DatePickerWeekly->date());
         a.WeeklyEvery = seEveryNweeks->Value();
         for (std::size_t k = 0; k < WeekDays.size(); ++k)
             a.WeeklyWeekdays.Set(int(k) + 1, WeekDays[k]->isChecked());
         break;
     case 3:
-        a.AlarmTime = DateTime::FromQDateTime(TimePickerMonthly->dateTime());
+        a.AlarmTime = DateTime::FromDateAndTime(now.date(), TimePickerMonthly->time());
         a.MonthlyThe = rbMonthyThe->isChecked();
         a.MonthlyDay = seMonthlyDay->Value();
         a.MonthlyThe1 = cbMonthlyTheN->currentIndex() + 1;

@@ -124,10 +124,10 @@ void AlarmShowGroup::FillFrom(const TAlarm& a) {
     const QString doc = a.DocFile.text();
     if (IsWebAddress(doc)) {
         eHTML->setText(TypedWebAddress(doc));
-        bbDocFile->setText(QString());
+        SetDocFile(QString());
         rbInet->setChecked(true);
     } else {
-        bbDocFile->setText(doc);
+        SetDocFile(doc);
         eHTML->setText(QString());
         rbLocal->setChecked(true);
     }
@@ -135,12 +135,16 @@ void AlarmShowGroup::FillFrom(const TAlarm& a) {
     cbStaysOn->setCurrentIndex(found == SoundLengths.end() ? 0 : int(found - SoundLengths.begin()));
 }
 
+void AlarmShowGroup::SetDocFile(const QString& path) {
+    fDocFile = path;
+    bbDocFile->setText(path);
+}
+
 void AlarmShowGroup::CopyInto(TAlarm& a) const {
     a.Name.setText(eName->text().left(12));
     a.AudioPic = pcShow->currentIndex() == 0;
     a.SoundOn = chkSound->isChecked();
-    a.DocFile.setText(
-        (rbLocal->isChecked() ? bbDocFile->text() : AsWebAddress(eHTML->text())).left(180));
+    a.DocFile.setText((rbLocal->isChecked() ? fDocFile : AsWebAddress(eHTML->text())).left(180));
     if (const int at = cbStaysOn->currentIndex(); at >= 0)
         a.SoundLength = SoundLengths[std::size_t(at)];
 }

@@ -26,6 +26,10 @@ public:
     // written by their choosers.
     void CopyInto(TAlarm& alarm) const;
     void chkSoundClick();
+    // The document to open: kept here and only shown on its button, whose caption a desktop
+    // theme may change (inserted accelerator marks, elided text).
+    void SetDocFile(const QString& path);
+    QString DocFile() const { return fDocFile; }
 
     // The stored value of each sound length position, 0 .. 7.
     static constexpr std::array<qint32, 8> SoundLengths = {0, 1, 3, 5, 10, 30, 60, 9999};
@@ -43,4 +47,7 @@ public:
     QLineEdit* eHTML;
     QRadioButton* rbLocal;
     QPushButton* bbDocFile;
+
+private:
+    QString fDocFile;
 };

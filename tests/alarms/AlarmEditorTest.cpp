@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 namespace {
 const QDateTime Noon(QDate(2026, 12, 12), QTime(12, 0));
 } // namespace
@@ -274,6 +276,8 @@ TEST_F(AlarmEditorTest, ChoosersWriteTheEditedAlarmAndCancellingClears) {
     f.bbDocFileClick();
     EXPECT_EQ(fAsked.last(), QDir::homePath() + "/");
     EXPECT_TRUE(show.rbLocal->isChecked());
+    // A desktop theme puts its accelerator mark into button captions: the path is not the caption.
+    show.bbDocFile->setText("/docs/&agenda.pdf");
     f.EndEdit();
     EXPECT_EQ(Alarms[0].DocFile.text(), "/docs/agenda.pdf");
 }
@@ -420,4 +424,21 @@ TEST_F(AlarmEditorTest, AnAlarmDeletedByRingingInsideAWindowShiftsNothingOntoAno
         }
         c.check();
     }
+}
+
+// On the day the clocks go forward a time in the skipped hour is a time of day like any other:
+// the pickers hold no date that could shift or refuse it.
+TEST_F(AlarmEditorTest, ATimeInTheSkippedHourIsKeptOnTheDayTheClocksChange) {
+    ScopedEnv zone("TZ", QByteArray("Europe/Berlin"));
+    tzset();
+    f.Now = [] {
+        return QDateTime(QDate(2027, 3, 28), QTime(12, 0));
+    };
+    startEditing(2);
+    pages.setCurrentIndex(1);
+    pages.TimePickerDaily->setTime(QTime(2, 30));
+    EXPECT_EQ(pages.TimePickerDaily->time(), QTime(2, 30));
+    f.EndEdit();
+    EXPECT_EQ(DateTime::ToQTime(Alarms[2].AlarmTime), QTime(2, 30));
+    EXPECT_EQ(DateTime::ToQDate(Alarms[2].AlarmTime), QDate(2027, 3, 28));
 }
