@@ -273,11 +273,13 @@ void TfrmZizAza::FormKeyDown(QKeyEvent* event) {
     if (action.sizeStep != 0) {
         // Through the dialog's size input, exactly as an edit there: it keeps the bounds and
         // copies the whole dialog into the skin.
+        // From within the dialog's range first: a hand-edited size may sit at the int's limit.
+        const int stepped = std::clamp(Clock.Size, 50, 1000) + action.sizeStep;
         if (fOptions) {
             TSpinEdit* size = fOptions->Design().seSize;
-            size->SetValue(Clock.Size + action.sizeStep);
+            size->SetValue(stepped);
         } else {
-            Clock.Size = std::clamp(Clock.Size + action.sizeStep, 50, 1000);
+            Clock.Size = std::clamp(stepped, 50, 1000);
             UpdateClock();
         }
     }

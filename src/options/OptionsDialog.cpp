@@ -210,9 +210,23 @@ int TfrmOptions::Page() const {
 }
 
 void TfrmOptions::SaveAll() {
-    frAlarm->Save();
-    if (SaveSettings)
-        SaveSettings();
+    // Both are tried whatever the other did: alarms that cannot be saved must not cost the
+    // settings too. The first failure is the one told.
+    std::optional<BrevalonError> failed;
+    try {
+        frAlarm->Save();
+    } catch (const BrevalonError& error) {
+        failed = error;
+    }
+    try {
+        if (SaveSettings)
+            SaveSettings();
+    } catch (const BrevalonError& error) {
+        if (!failed)
+            failed = error;
+    }
+    if (failed)
+        throw *failed;
 }
 
 void TfrmOptions::Clock2Visual() {

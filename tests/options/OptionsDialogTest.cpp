@@ -1,6 +1,7 @@
 #include "options/OptionsDialog.h"
 #include "alarms/AlarmEditor.h"
 #include "alarms/AlarmRecord.h"
+#include "common/BrevalonError.h"
 #include "face/ClockRecord.h"
 #include "options/SkinDesignPage.h"
 #include "widgets/ColorButton.h"
@@ -265,4 +266,22 @@ TEST_F(OptionsDialogTest, TheShapeSelectorEndsAnAlarmEdit) {
     EXPECT_EQ(Alarms[0].Name.text(), "New Alarm");
     EXPECT_TRUE(fDialog.isVisible());
     EXPECT_FALSE(QFileInfo::exists(fRoot.path() + "/Brevalon Clock/Alarms.cfg"));
+}
+
+// Alarms that cannot be saved do not cost the settings: both saves are tried, and the first
+// failure is the one told.
+TEST_F(OptionsDialogTest, AFailedAlarmsSaveStillSavesTheSettings) {
+    int settingsSaved = 0;
+    fDialog.SaveSettings = [&] {
+        ++settingsSaved;
+    };
+    Alarms.push_back(Alarms.empty() ? TAlarm{} : Alarms.front()); // the list no longer matches
+    try {
+        fDialog.SaveAll();
+        ADD_FAILURE() << "the alarms save did not fail";
+    } catch (const BrevalonError& error) {
+        EXPECT_EQ(error.text(), "Error: A8DD8161");
+    }
+    EXPECT_EQ(settingsSaved, 1);
+    Alarms.clear();
 }

@@ -36,12 +36,16 @@ QByteArray privateFolder() {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     if (isPrivateFolder(runtime))
         return runtime;
+    // The session's folder is there even where the variable was lost (su, cron, ssh).
+    const QByteArray session = "/run/user/" + QByteArray::number(::geteuid());
+    if (isPrivateFolder(session))
+        return session;
     const QByteArray own =
         QFile::encodeName(QDir::tempPath()) + "/brevalon-" + QByteArray::number(::geteuid());
     if (::mkdir(own.constData(), 0700) != 0 && errno != EEXIST)
-        throwSystemError("mkdir");
+        throwSystemError(own.constData());
     if (!isPrivateFolder(own))
-        throwSystemError("private folder", EACCES);
+        throwSystemError(own.constData(), EACCES);
     return own;
 }
 
