@@ -41,7 +41,8 @@ bool IsWebAddress(const QString& location) {
 }
 
 QString AsWebAddress(const QString& typed) {
-    return IsWebAddress(typed) ? typed : QStringLiteral("http://") + typed;
+    const QString address = typed.trimmed();
+    return IsWebAddress(address) ? address : QStringLiteral("http://") + address;
 }
 
 QString TypedWebAddress(const QString& stored) {
@@ -61,13 +62,19 @@ void RingTheBell(int AlarmN, std::vector<TAlarm>& alarms, TDateTime today, const
                  bool late) {
     if (AlarmN < 0 || AlarmN >= int(alarms.size()) || AlarmIsOn)
         return;
+    const auto follow = [&] {
+        return hooks.Follow ? hooks.Follow(AlarmN) : AlarmN;
+    };
     try {
         hooks.Execute(alarms[AlarmN]);
     } catch (...) {
-        if (late && AlarmN < int(alarms.size()))
-            alarms[AlarmN].LastDayRung = std::floor(today);
+        if (const int now = follow(); late && now >= 0 && now < int(alarms.size()))
+            alarms[now].LastDayRung = std::floor(today);
         throw;
     }
+    AlarmN = follow();
+    if (AlarmN < 0)
+        return; // deleted while it was presented: nothing left to book
     if (AlarmN >= int(alarms.size())) {
         hooks.Tell(QStringLiteral("Internal error 1001 - %1/%2").arg(AlarmN).arg(alarms.size()));
         return;

@@ -34,6 +34,9 @@ LocationKind ClassifyLocation(const QString& location);
 // What ringing needs from the windows around it.
 struct BellHooks {
     std::function<void(const TAlarm& alarm)> Execute;
+    // Where the alarm presented stands after its presentation, which may have deleted others;
+    // -1 when it is gone itself. Unset: where it stood.
+    std::function<int(int index)> Follow;
     std::function<void(int index)> DeleteAlarm;
     std::function<void(const QString& message)> Tell;
 };

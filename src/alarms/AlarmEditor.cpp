@@ -525,7 +525,11 @@ int TfrAlarm::skippedAlarm(TDateTime from, TDateTime to) const {
 }
 
 void TfrAlarm::ringAlarm(int index, std::optional<TDateTime> day, bool late) {
+    const HeldIndex held(*this, index);
     BellHooks hooks;
+    hooks.Follow = [&held](int) {
+        return held.index;
+    };
     hooks.Execute = [this](const TAlarm& alarm) {
         if (fShowPic)
             fShowPic->Execute(alarm);

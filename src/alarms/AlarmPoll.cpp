@@ -22,9 +22,14 @@ int AlarmPoll::Due(TDateTime now, bool busy) {
     fLate = false;
     if (busy) {
         fBusy = true;
+        fLastLooked = now;
         return -1;
     }
-    if (std::exchange(fBusy, false) && fCheckedUpTo && *fCheckedUpTo < now)
+    // Moments went by unchecked: held up by a presentation, or ticks that did not look (a full
+    // redraw, the stopwatch opening).
+    const bool gap = fLastLooked && (now - *fLastLooked) * DateTime::MsecsPerDay > JumpMs;
+    fLastLooked = now;
+    if ((std::exchange(fBusy, false) || gap) && fCheckedUpTo && *fCheckedUpTo < now)
         skip(*fCheckedUpTo, now);
     if (const int late = dueLate(); late >= 0)
         return late;

@@ -43,6 +43,8 @@ private:
     std::optional<std::pair<TDateTime, TDateTime>> fSkipped;
     // Every alarm moment up to here was looked at; a busy span leaves it behind.
     std::optional<TDateTime> fCheckedUpTo;
+    // The last tick that looked at the alarms (a busy one included).
+    std::optional<TDateTime> fLastLooked;
     bool fBusy = false;
     bool fRang = false;
     bool fLate = false;

@@ -434,6 +434,7 @@ TEST_F(AlarmEditorTest, ATimeInTheSkippedHourIsKeptOnTheDayTheClocksChange) {
     f.Now = [] {
         return QDateTime(QDate(2027, 3, 28), QTime(12, 0));
     };
+    f.InitVisual(); // the pickers start from that day
     startEditing(2);
     pages.setCurrentIndex(1);
     pages.TimePickerDaily->setTime(QTime(2, 30));

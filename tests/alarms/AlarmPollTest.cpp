@@ -66,3 +66,19 @@ TEST(AlarmPoll, ABackwardJumpAsksForNothingSkipped) {
     EXPECT_EQ(tick(f.poll, at(2, 0, 1), false), 7); // the hour a fall-back repeats
     EXPECT_TRUE(f.asked.empty());
 }
+
+// Ticks that did not look at the alarms (full redraws, the stopwatch opening) leave their
+// moments unchecked: the next tick that looks rings what fell in them, late.
+TEST(AlarmPoll, MomentsOfTicksThatDidNotLookAreLookedAtLate) {
+    Fixture f;
+    f.poll.findDue = [](TDateTime) {
+        return -1;
+    };
+    EXPECT_EQ(tick(f.poll, at(7, 30, 1), false), -1);
+    for (const int second : {2, 3})
+        f.poll.Observe(at(7, 30, second)); // a redraw tick: no alarm step
+    EXPECT_EQ(tick(f.poll, at(7, 30, 4), false), 3);
+    EXPECT_TRUE(f.poll.Late());
+    ASSERT_EQ(f.asked.size(), 1u);
+    EXPECT_EQ(f.asked[0], std::make_pair(at(7, 30, 1), at(7, 30, 4)));
+}

@@ -278,3 +278,44 @@ TEST_F(PresentationTest, RingingBooksTheAlarmAfterItsWindowClosed) {
     EXPECT_EQ(Alarms[1].LastDayRung, 0) << "an alarm that failed to present is not booked";
     Alarms.clear();
 }
+
+// Another alarm deleted while one is presented (the options dialog works beside the window):
+// the one presented is booked, and deleted when flagged, wherever it then stands.
+TEST_F(PresentationTest, AnAlarmDeletedDuringAPresentationShiftsNoBookingOntoAnother) {
+    TfrAlarm frame;
+    frame.Now = [] {
+        return QDateTime(QDate(2026, 12, 12), QTime(12, 0));
+    };
+    frame.SetPresenter(&fWindow);
+    TAlarm first = alarm({}, {}, 0);
+    first.Name.setText("First");
+    TAlarm second = alarm({}, {}, 0);
+    second.Name.setText("Second");
+    TAlarm ringing = alarm({}, {}, 0);
+    ringing.Name.setText("Ringing");
+    ringing.AlarmMode = 0;
+    ringing.DeleteAfterPlaying = 1;
+    Alarms = {first, second, ringing};
+
+    QTimer::singleShot(0, &fWindow, [&] {
+        frame.DeleteAlarm(0);
+        click();
+    });
+    frame.ringAlarm(2);
+    ASSERT_EQ(Alarms.size(), 1u) << "the ringing once alarm was not the one deleted";
+    EXPECT_EQ(Alarms[0].Name.text(), "Second");
+    EXPECT_EQ(Alarms[0].LastDayRung, 0) << "booked in the place of the one presented";
+
+    // The presented alarm itself deleted meanwhile: nothing else is touched, nothing is said.
+    TAlarm daily = alarm({}, {}, 0);
+    daily.Name.setText("Daily");
+    Alarms = {first, daily};
+    QTimer::singleShot(0, &fWindow, [&] {
+        frame.DeleteAlarm(1);
+        click();
+    });
+    frame.ringAlarm(1);
+    ASSERT_EQ(Alarms.size(), 1u);
+    EXPECT_EQ(Alarms[0].LastDayRung, 0);
+    Alarms.clear();
+}

@@ -280,6 +280,8 @@ TEST(Ringing, TheSecondAlarmOfAMinuteComesWhenTheFirstIsClosed) {
         Desktop::run("xdotool", {"mousemove", "--window", next, "20", "20", "click", "1"});
         EXPECT_TRUE(Desktop::waitUntil([&] { return !Desktop::isViewable(next); }, 5000));
     }
+    QThread::sleep(3);
+    EXPECT_TRUE(alarmWindow({}).isEmpty()) << "an alarm of that minute rang a third time";
     ASSERT_EQ(clock.closeAndWait(clockWindow), 0) << clock.output().toStdString();
     const std::vector<TAlarm> saved = readAlarms(alarmsFile);
     ASSERT_EQ(saved.size(), 2u);
