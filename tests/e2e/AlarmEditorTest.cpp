@@ -19,24 +19,43 @@ QJsonArray alarmsIn(const QString& file) {
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     return QJsonDocument::fromJson(run.out.toUtf8()).object().value("alarms").toArray();
 }
+// An empty alarms file beside the program: the clock keeps its alarms there.
+void emptyAlarms(const QString& file) {
+    QFile empty(file);
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly | QIODevice::Truncate));
+}
+
+// The options dialog of `clock`, turned to its alarms page; empty when none came.
+QString openAlarmsPage(ClockProcess& process, const QString& clock) {
+    const QString dialog = process.openOptions(clock);
+    if (dialog.isEmpty())
+        return dialog;
+    for (int i = 0; i < 2; ++i)
+        Desktop::press(dialog, "ctrl+Tab");
+    QThread::msleep(300);
+    return dialog;
+}
+
+// Types `name` over the "New Alarm" an alarm just created is called.
+void renameNewAlarm(const QString& dialog, const QString& name) {
+    Desktop::click(dialog, {170, 452}); // the name
+    Desktop::press(dialog, "End");
+    for (int i = 0; i < 9; ++i)
+        Desktop::press(dialog, "BackSpace");
+    Desktop::run("xdotool", {"type", "--window", dialog, name});
+}
 } // namespace
 
 TEST(AlarmEditor, AnAlarmMadeInTheDialogIsSavedOnOkAndAtExit) {
     PortableCopy copy;
     const QString file = copy.folder() + "/Alarms.cfg";
-    // An empty alarms file beside the program: the clock keeps its alarms there.
-    QFile empty(file);
-    ASSERT_TRUE(empty.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    empty.close();
+    emptyAlarms(file);
     copy.setStartSkin(DefaultClock());
     ClockProcess process(copy);
     const QString clock = process.waitForWindow();
     ASSERT_FALSE(clock.isEmpty()) << process.output().toStdString();
-    const QString dialog = process.openOptions(clock);
+    const QString dialog = openAlarmsPage(process, clock);
     ASSERT_FALSE(dialog.isEmpty()) << "O opened no options dialog";
-    for (int i = 0; i < 2; ++i)
-        Desktop::press(dialog, "ctrl+Tab");
-    QThread::msleep(300);
 
     Desktop::click(dialog, {60, 38}); // " Create alarm "
     Desktop::keep(Desktop::grab(dialog), "alarms-editing-once");
@@ -45,11 +64,7 @@ TEST(AlarmEditor, AnAlarmMadeInTheDialogIsSavedOnOkAndAtExit) {
         Desktop::click(dialog, {x, 285});
         Desktop::keep(Desktop::grab(dialog), QString("alarms-editing-%1").arg(name));
     }
-    Desktop::click(dialog, {170, 452}); // the name
-    Desktop::press(dialog, "End");
-    for (int i = 0; i < 9; ++i)
-        Desktop::press(dialog, "BackSpace");
-    Desktop::run("xdotool", {"type", "--window", dialog, "Standup"});
+    renameNewAlarm(dialog, "Standup");
     Desktop::click(dialog, {342, 620}); // OK
     ASSERT_TRUE(Desktop::waitUntil([&] { return !Desktop::isViewable(dialog); }));
 
@@ -67,8 +82,7 @@ TEST(AlarmEditor, AnAlarmMadeInTheDialogIsSavedOnOkAndAtExit) {
     ASSERT_TRUE(Desktop::waitUntil([&] { return !Desktop::isViewable(again); }));
 
     // The closing clock writes them again.
-    ASSERT_TRUE(empty.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    empty.close();
+    emptyAlarms(file);
     ASSERT_TRUE(process.closeAndWait(clock).has_value());
     alarms = alarmsIn(file);
     ASSERT_EQ(alarms.size(), 1);
@@ -80,24 +94,15 @@ TEST(AlarmEditor, AnAlarmMadeInTheDialogIsSavedOnOkAndAtExit) {
 TEST(AlarmEditor, AnEditSurvivesAnotherProgramsWindowAndEndEditingStoresIt) {
     PortableCopy copy;
     const QString file = copy.folder() + "/Alarms.cfg";
-    QFile empty(file);
-    ASSERT_TRUE(empty.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    empty.close();
+    emptyAlarms(file);
     copy.setStartSkin(DefaultClock());
     ClockProcess process(copy);
     const QString clock = process.waitForWindow();
     ASSERT_FALSE(clock.isEmpty());
-    const QString dialog = process.openOptions(clock);
+    const QString dialog = openAlarmsPage(process, clock);
     ASSERT_FALSE(dialog.isEmpty());
-    for (int i = 0; i < 2; ++i)
-        Desktop::press(dialog, "ctrl+Tab");
-    QThread::msleep(300);
-    Desktop::click(dialog, {60, 38});   // " Create alarm "
-    Desktop::click(dialog, {170, 452}); // the name
-    Desktop::press(dialog, "End");
-    for (int i = 0; i < 9; ++i)
-        Desktop::press(dialog, "BackSpace");
-    Desktop::run("xdotool", {"type", "--window", dialog, "Standup"});
+    Desktop::click(dialog, {60, 38}); // " Create alarm "
+    renameNewAlarm(dialog, "Standup");
 
     // Another program in front, then the dialog again.
     QProcess other;

@@ -82,6 +82,16 @@ std::vector<TAlarm> readAlarms(const QString& path) {
     return alarms;
 }
 
+// The alarm presentation window of `clock` on screen, or empty.
+QString alarmWindowOf(const ClockProcess& clock) {
+    for (const QString& w : Desktop::windowsOf(clock.pid()))
+        if (Desktop::run("xdotool", {"getwindowname", w}).trimmed() ==
+                "Your alarm is on !!! / click to close" &&
+            Desktop::isViewable(w))
+            return w;
+    return QString();
+}
+
 // A stopped player may keep its stream, corked.
 bool soundPlaying() {
     return Desktop::run("pactl", {"list", "sink-inputs"}).contains("Corked: no");
@@ -206,25 +216,18 @@ TEST(Ringing, AnAlarmTheMachineSleptThroughRingsOnWaking) {
     ClockProcess clock(copy, {}, env);
     const QString clockWindow = clock.waitForWindow();
     ASSERT_FALSE(clockWindow.isEmpty());
-    const auto alarmWindow = [&] {
-        for (const QString& w : Desktop::windowsOf(clock.pid()))
-            if (Desktop::run("xdotool", {"getwindowname", w}).trimmed() ==
-                    "Your alarm is on !!! / click to close" &&
-                Desktop::isViewable(w))
-                return w;
-        return QString();
-    };
 
     // Awake for a few ticks, then asleep from about 07:29:45 of the clock's time until well
     // after 07:30:03.
     QThread::sleep(3);
     ::kill(pid_t(clock.pid()), SIGSTOP);
-    EXPECT_TRUE(alarmWindow().isEmpty()) << "rang before its time";
+    EXPECT_TRUE(alarmWindowOf(clock).isEmpty()) << "rang before its time";
     QThread::sleep(30);
     ::kill(pid_t(clock.pid()), SIGCONT);
 
     QString shown;
-    EXPECT_TRUE(Desktop::waitUntil([&] { return !(shown = alarmWindow()).isEmpty(); }, 15000))
+    EXPECT_TRUE(
+        Desktop::waitUntil([&] { return !(shown = alarmWindowOf(clock)).isEmpty(); }, 15000))
         << "the alarm the clock slept through did not ring on waking";
     if (!shown.isEmpty()) {
         Desktop::keep(Desktop::grab(shown), "alarm-after-sleep");
@@ -254,24 +257,16 @@ TEST(Ringing, TheSecondAlarmOfAMinuteComesWhenTheFirstIsClosed) {
     ClockProcess clock(copy, {}, env);
     const QString clockWindow = clock.waitForWindow();
     ASSERT_FALSE(clockWindow.isEmpty());
-    const auto alarmWindow = [&](const QStringList& known) {
-        for (const QString& w : Desktop::windowsOf(clock.pid()))
-            if (!known.contains(w) &&
-                Desktop::run("xdotool", {"getwindowname", w}).trimmed() ==
-                    "Your alarm is on !!! / click to close" &&
-                Desktop::isViewable(w))
-                return w;
-        return QString();
-    };
     QString shown;
-    ASSERT_TRUE(Desktop::waitUntil([&] { return !(shown = alarmWindow({})).isEmpty(); }, 15000));
+    ASSERT_TRUE(
+        Desktop::waitUntil([&] { return !(shown = alarmWindowOf(clock)).isEmpty(); }, 15000));
     const QImage firstPicture = Desktop::grab(shown);
     QThread::sleep(10);
     Desktop::run("xdotool", {"mousemove", "--window", shown, "20", "20", "click", "1"});
     ASSERT_TRUE(Desktop::waitUntil([&] { return !Desktop::isViewable(shown); }, 5000));
 
     QString next;
-    EXPECT_TRUE(Desktop::waitUntil([&] { return !(next = alarmWindow({})).isEmpty(); }, 3000))
+    EXPECT_TRUE(Desktop::waitUntil([&] { return !(next = alarmWindowOf(clock)).isEmpty(); }, 3000))
         << "the second alarm of the minute was lost";
     if (!next.isEmpty()) {
         const QImage secondPicture = Desktop::grab(next);
@@ -281,7 +276,7 @@ TEST(Ringing, TheSecondAlarmOfAMinuteComesWhenTheFirstIsClosed) {
         EXPECT_TRUE(Desktop::waitUntil([&] { return !Desktop::isViewable(next); }, 5000));
     }
     QThread::sleep(3);
-    EXPECT_TRUE(alarmWindow({}).isEmpty()) << "an alarm of that minute rang a third time";
+    EXPECT_TRUE(alarmWindowOf(clock).isEmpty()) << "an alarm of that minute rang a third time";
     ASSERT_EQ(clock.closeAndWait(clockWindow), 0) << clock.output().toStdString();
     const std::vector<TAlarm> saved = readAlarms(alarmsFile);
     ASSERT_EQ(saved.size(), 2u);
