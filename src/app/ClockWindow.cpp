@@ -135,6 +135,14 @@ void TfrmZizAza::BringForward() {
         ShowUp();
 }
 
+namespace {
+// For the ends nobody can answer: the user's words and the file, on one line.
+void tellStderr(const char* what, const BrevalonError& error) {
+    QTextStream(stderr) << "brevalon: " << what << ": " << error.text() << ": " << error.detail()
+                        << '\n';
+}
+} // namespace
+
 bool TfrmZizAza::FormClose() {
     if (!Desktop)
         return true;
@@ -145,8 +153,7 @@ bool TfrmZizAza::FormClose() {
             break;
         } catch (const BrevalonError& error) {
             if (fUnattended) {
-                QTextStream(stderr) << "brevalon: not saved at the end: " << error.text() << ": "
-                                    << error.detail() << '\n';
+                tellStderr("not saved at the end", error);
                 fExitCode = 1;
                 break;
             }
@@ -185,8 +192,7 @@ void TfrmZizAza::SaveForSession(const std::function<bool()>& mayAsk) {
         if (mayAsk())
             ErrorReport::Show(error);
         else
-            QTextStream(stderr) << "brevalon: not saved for the session: " << error.text() << ": "
-                                << error.detail() << '\n';
+            tellStderr("not saved for the session", error);
     }
 }
 
