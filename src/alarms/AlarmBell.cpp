@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <cmath>
 
@@ -65,22 +66,60 @@ void RingTheBell(int AlarmN, std::vector<TAlarm>& alarms, TDateTime today, const
     const auto follow = [&] {
         return hooks.Follow ? hooks.Follow(AlarmN) : AlarmN;
     };
+    // The presentation may delete the alarm; a snooze keeps what was shown.
+    const TAlarm presented = alarms[AlarmN];
+    int snoozeMinutes = 0;
     try {
-        hooks.Execute(alarms[AlarmN]);
+        snoozeMinutes = hooks.Execute(presented);
     } catch (...) {
         if (const int now = follow(); late && now >= 0 && now < int(alarms.size()))
             alarms[now].LastDayRung = std::floor(today);
         throw;
     }
     AlarmN = follow();
-    if (AlarmN < 0)
+    const auto snooze = [&](int index) {
+        if (snoozeMinutes > 0 && hooks.Snooze)
+            hooks.Snooze(snoozeMinutes, presented, index);
+    };
+    if (AlarmN < 0) {
+        snooze(-1);
         return; // deleted while it was presented: nothing left to book
+    }
     if (AlarmN >= int(alarms.size())) {
         hooks.Tell(QStringLiteral("Internal error 1001 - %1/%2").arg(AlarmN).arg(alarms.size()));
         return;
     }
     TAlarm& alarm = alarms[AlarmN];
     alarm.LastDayRung = std::floor(today);
-    if (alarm.DeleteAfterPlaying && alarm.AlarmMode == 0)
+    if (alarm.DeleteAfterPlaying && alarm.AlarmMode == 0) {
         hooks.DeleteAlarm(AlarmN);
+        AlarmN = -1;
+    }
+    snooze(AlarmN);
+}
+
+void RingSnooze(int k, SnoozeList& snoozes, TDateTime now, const BellHooks& hooks) {
+    if (k < 0 || k >= int(snoozes.Items().size()) || AlarmIsOn)
+        return;
+    if (DateTime::CalendarDay(snoozes.Items()[std::size_t(k)].Due) < DateTime::CalendarDay(now)) {
+        QStringList missed;
+        for (const TSnooze& stale : snoozes.TakeStale(now))
+            missed << MissedSnoozeMessage(stale);
+        snoozes.Save();
+        hooks.Tell(missed.join(u'\n'));
+        return;
+    }
+    const TSnooze snooze = snoozes.Take(k);
+    int minutes = 0;
+    try {
+        minutes = hooks.Execute(snooze.Alarm);
+    } catch (...) {
+        snoozes.Save();
+        throw;
+    }
+    const int index = hooks.Follow ? hooks.Follow(snooze.Index) : snooze.Index;
+    if (minutes > 0 && hooks.Snooze)
+        hooks.Snooze(minutes, snooze.Alarm, index);
+    else
+        snoozes.Save();
 }

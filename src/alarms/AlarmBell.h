@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AlarmRecord.h"
+#include "SnoozeList.h"
 
 #include <QString>
 
@@ -33,17 +34,25 @@ LocationKind ClassifyLocation(const QString& location);
 
 // What ringing needs from the windows around it.
 struct BellHooks {
-    std::function<void(const TAlarm& alarm)> Execute;
+    // Presents the alarm; the minutes the user put it off by, 0 when it simply ended.
+    std::function<int(const TAlarm& alarm)> Execute;
     // Where the alarm presented stands after its presentation, which may have deleted others;
     // -1 when it is gone itself. Unset: where it stood.
     std::function<int(int index)> Follow;
     std::function<void(int index)> DeleteAlarm;
     std::function<void(const QString& message)> Tell;
+    // The user put the alarm presented off by `minutes`; `index` is where it stands now, or -1.
+    std::function<void(int minutes, const TAlarm& presented, int index)> Snooze;
 };
 
 // Presents alarm AlarmN and, once the presentation is over, books it as rung on `today`; a once
 // alarm flagged for it is then deleted. An invalid index or a presentation under way does
 // nothing. A `late` alarm whose presentation fails is booked all the same, so that its failure
-// is told once instead of on every tick.
+// is told once instead of on every tick. A snooze chosen is handed on after the booking.
 void RingTheBell(int AlarmN, std::vector<TAlarm>& alarms, TDateTime today, const BellHooks& hooks,
                  bool late = false);
+
+// Presents snooze `k` again. It leaves the list whatever the presentation does, and the file once
+// that is over; one chosen anew is handed on. One whose day is before `now`'s (the machine slept
+// over midnight) is not presented: it is dropped, with every other such, and told.
+void RingSnooze(int k, SnoozeList& snoozes, TDateTime now, const BellHooks& hooks);

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
@@ -135,6 +136,9 @@ TfrAlarm::TfrAlarm(QWidget* parent)
         box.exec();
         return box.clickedButton() == move;
     })
+    , Present([this](const TAlarm& alarm, bool snoozable) {
+        return fShowPic ? fShowPic->Execute(alarm, snoozable) : 0;
+    })
     , tbNewAlarm(toolButton(QStringLiteral(" Create alarm "), QStringLiteral("Create new alarm"),
                             style()->standardIcon(QStyle::SP_FileIcon)))
     , tbDeleteAlarm(toolButton(QStringLiteral(" Delete alarm"),
@@ -243,10 +247,19 @@ void TfrAlarm::Init() {
             throw;
         settleUnreadFile(error);
     }
+    openSnoozes();
     InitVisual();
     const TDateTime at = now();
-    if (const QString missed = MissedAlarmMessage(at, Alarms, EditedAlarm); !missed.isEmpty())
-        ErrorReport::Inform(missed);
+    QStringList missed;
+    if (const QString alarm = MissedAlarmMessage(at, Alarms, EditedAlarm); !alarm.isEmpty())
+        missed << alarm;
+    const std::vector<TSnooze> stale = fSnoozes.TakeStale(at);
+    for (const TSnooze& snooze : stale)
+        missed << MissedSnoozeMessage(snooze);
+    if (!missed.isEmpty())
+        ErrorReport::Inform(missed.join(u'\n'));
+    if (!stale.empty())
+        fSnoozes.Save();
     RemoveExpiredAlarms(at, Alarms, [this](int index) { DeleteAlarm(index); });
     FillList();
 }
@@ -307,8 +320,10 @@ void TfrAlarm::UpdateListItem(int ItemIdx) {
     item->setCheckState(NameColumn, alarm.Enabled ? Qt::Checked : Qt::Unchecked);
     item->setText(TypeColumn, AlarmListText::TypeText(alarm.AlarmMode));
     item->setText(TimeColumn, AlarmListText::TimeText(alarm.AlarmTime, fAMPM));
+    const std::optional<TDateTime> snoozed = fSnoozes.SnoozedUntil(ItemIdx);
     item->setText(NextDateColumn,
-                  AlarmListText::NextDateText(NextDateForList(Alarms, ItemIdx, now())));
+                  snoozed ? AlarmListText::SnoozedText(*snoozed, fAMPM)
+                          : AlarmListText::NextDateText(NextDateForList(Alarms, ItemIdx, now())));
 }
 
 int TfrAlarm::selectedRow() const {
@@ -331,6 +346,11 @@ void TfrAlarm::lvAlarmsItemChecked(int row) {
         return;
     Alarms[std::size_t(row)].Enabled =
         lvAlarms->topLevelItem(row)->checkState(NameColumn) == Qt::Checked;
+    // Switched off, it stays quiet: a snooze of it ends too.
+    if (!Alarms[std::size_t(row)].Enabled && fSnoozes.CancelFor(row)) {
+        UpdateListItem(row);
+        fSnoozes.Save();
+    }
 }
 
 void TfrAlarm::tbEditSelectedClick() {
@@ -352,6 +372,11 @@ void TfrAlarm::tbEditSelectedClick() {
             return;
         EditedAlarm = row;
         CopyAlarm2Visual(EditedAlarm);
+        // An edited alarm never rings; nor does what was put off of it.
+        if (fSnoozes.CancelFor(row)) {
+            UpdateListItem(row);
+            fSnoozes.Save();
+        }
     } else {
         if (EditedAlarm == -1)
             return;
@@ -426,6 +451,7 @@ void TfrAlarm::DeleteAlarm(int ItemIdx) {
     follow(EditedAlarm);
     for (int* held : fHeld)
         follow(*held);
+    const bool snoozesMoved = fSnoozes.FollowDeletion(ItemIdx);
     fStore.DeleteAlarm(ItemIdx);
     // The list was rebuilt: the row in use is selected again without reloading the fields,
     // which may hold an edit in progress.
@@ -435,6 +461,8 @@ void TfrAlarm::DeleteAlarm(int ItemIdx) {
         lvAlarms->setCurrentItem(lvAlarms->topLevelItem(current));
         fEditorSelects = false;
     }
+    if (snoozesMoved)
+        fSnoozes.Save();
 }
 
 void TfrAlarm::tbDeleteAlarmClick() {
@@ -445,8 +473,13 @@ void TfrAlarm::tbDeleteAlarmClick() {
     }
     const QString name = Alarms[std::size_t(row)].Name.text();
     const HeldIndex held(*this, row);
-    if (Confirm(QStringLiteral("Delete \"%1\" alarm ?").arg(name)) && held.index >= 0)
-        DeleteAlarm(held.index);
+    if (!Confirm(QStringLiteral("Delete \"%1\" alarm ?").arg(name)) || held.index < 0)
+        return;
+    // Deleting it ends its snooze too; a deletion that only shifts alarms would keep it.
+    const bool cancelled = fSnoozes.CancelFor(held.index);
+    DeleteAlarm(held.index);
+    if (cancelled)
+        fSnoozes.Save();
 }
 
 void TfrAlarm::chooseFile(const Chooser& ask, const QString& folder,
@@ -500,8 +533,8 @@ void TfrAlarm::pcShowChange() {
 }
 
 void TfrAlarm::btnAlarmTestClick() {
-    if (editable(EditedAlarm) && fShowPic)
-        fShowPic->Execute(Alarms[std::size_t(EditedAlarm)]);
+    if (editable(EditedAlarm))
+        Present(Alarms[std::size_t(EditedAlarm)], false);
 }
 
 void TfrAlarm::settleUnreadFile(const BrevalonError& error) {
@@ -524,15 +557,20 @@ int TfrAlarm::skippedAlarm(TDateTime from, TDateTime to) const {
     return CheckSkippedAlarm(from, to, Alarms, EditedAlarm);
 }
 
-void TfrAlarm::ringAlarm(int index, std::optional<TDateTime> day, bool late) {
-    const HeldIndex held(*this, index);
+int TfrAlarm::dueRing(TDateTime now) const {
+    if (const int due = CheckAlarm(false, now, -1, Alarms, EditedAlarm); due >= 0)
+        return due;
+    const int snooze = fSnoozes.Due(now);
+    return snooze < 0 ? -1 : int(Alarms.size()) + snooze;
+}
+
+BellHooks TfrAlarm::bellHooks(const HeldIndex& held) {
     BellHooks hooks;
     hooks.Follow = [&held](int) {
         return held.index;
     };
     hooks.Execute = [this](const TAlarm& alarm) {
-        if (fShowPic)
-            fShowPic->Execute(alarm);
+        return Present(alarm, true);
     };
     hooks.DeleteAlarm = [this](int index) {
         DeleteAlarm(index);
@@ -540,5 +578,37 @@ void TfrAlarm::ringAlarm(int index, std::optional<TDateTime> day, bool late) {
     hooks.Tell = [](const QString& message) {
         ErrorReport::Inform(message);
     };
-    RingTheBell(index, Alarms, day.value_or(now()), hooks, late);
+    hooks.Snooze = [this](int minutes, const TAlarm& presented, int index) {
+        fSnoozes.Add(now() + minutes / (24.0 * 60), presented, index);
+        UpdateListItem(index);
+        fSnoozes.Save();
+    };
+    return hooks;
+}
+
+void TfrAlarm::ringAlarm(int index, std::optional<TDateTime> day, bool late) {
+    if (index >= int(Alarms.size())) {
+        ringSnooze(index - int(Alarms.size()));
+        return;
+    }
+    const HeldIndex held(*this, index);
+    RingTheBell(index, Alarms, day.value_or(now()), bellHooks(held), late);
+    UpdateListItem(held.index);
+}
+
+void TfrAlarm::ringSnooze(int k) {
+    if (k < 0 || k >= int(fSnoozes.Items().size()))
+        return;
+    const HeldIndex held(*this, fSnoozes.Items()[std::size_t(k)].Index);
+    RingSnooze(k, fSnoozes, now(), bellHooks(held));
+    UpdateListItem(held.index);
+}
+
+void TfrAlarm::openSnoozes() {
+    try {
+        fSnoozes.Open(SnoozeList::FileBeside(AlarmStore::FilePath()), Alarms);
+    } catch (const BrevalonError& error) {
+        // Whatever could be read still rings; the alarms go on either way.
+        ErrorReport::Show(error);
+    }
 }

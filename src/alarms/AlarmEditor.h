@@ -2,6 +2,7 @@
 
 #include "AlarmRecord.h"
 #include "AlarmStore.h"
+#include "SnoozeList.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -12,6 +13,8 @@
 class AlarmModePages;
 class BrevalonError;
 class AlarmShowGroup;
+class HeldIndex;
+struct BellHooks;
 class QPushButton;
 class QToolButton;
 class QTreeWidget;
@@ -28,8 +31,8 @@ public:
     // The window that presents ringing and tested alarms.
     void SetPresenter(TfrmShowPic* showPic) { fShowPic = showPic; }
 
-    // Loads the alarms, tells about one missed earlier today, drops expired once alarms and
-    // fills the list.
+    // Loads the alarms and their snoozes, tells about an alarm missed earlier today and the
+    // snoozes of earlier days (dropped), drops expired once alarms and fills the list.
     void Init();
     // Pickers at the current time, no alarm in editing. An edit in progress is kept: coming back
     // to the dialog from another window must not drop it.
@@ -49,9 +52,14 @@ public:
     // The alarm due `at` (see the schedule), leaving out the one being edited.
     int dueAlarm(bool atStart, TDateTime at, int index) const;
     int skippedAlarm(TDateTime from, TDateTime to) const;
-    // Presents alarm `index` and books it as rung on `day` (today when not given), through the
-    // ringing step; a late one is booked even when its presentation fails.
+    // What rings at `now`: the index of the alarm of its minute; else Alarms.size() + k for
+    // snooze k whose moment has come; else -1.
+    int dueRing(TDateTime now) const;
+    // Rings what dueRing numbered `index`. An alarm is presented and booked as rung on `day`
+    // (today when not given), through the ringing step; a late one is booked even when its
+    // presentation fails. A snooze is presented again. Either may be put off anew.
     void ringAlarm(int index, std::optional<TDateTime> day = {}, bool late = false);
+    const SnoozeList& Snoozes() const { return fSnoozes; }
 
     // Handlers, public for tests.
     void tbNewAlarmClick();
@@ -77,6 +85,9 @@ public:
     std::function<QDateTime()> Now = [] {
         return DateTime::Current();
     };
+    // Presents a ringing alarm (snoozable) or a tested one; the minutes it was put off by.
+    // Unset by tests: through the presentation window.
+    std::function<int(const TAlarm& alarm, bool snoozable)> Present;
 
     QToolButton* tbNewAlarm;
     QToolButton* tbDeleteAlarm;
@@ -102,11 +113,16 @@ private:
     bool editable(int i) const;
     TDateTime now() const;
     void settleUnreadFile(const BrevalonError& error);
+    void openSnoozes();
+    void ringSnooze(int k);
+    // The ringing step's hooks for an alarm held by `held` across its presentation.
+    BellHooks bellHooks(const HeldIndex& held);
 
     // Indices held while a modal window is open; DeleteAlarm moves them with their alarms.
     std::vector<int*> fHeld;
     friend class HeldIndex;
     AlarmStore fStore;
+    SnoozeList fSnoozes;
     TfrmShowPic* fShowPic = nullptr;
     bool fAMPM = false;
     bool fEditorSelects = false; // the list's marker: the editor itself moves the selection

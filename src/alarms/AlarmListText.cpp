@@ -33,6 +33,10 @@ QString NextDateText(TDateTime day) {
     return QLocale().toString(DateTime::ToQDate(day), QStringLiteral("d MMM yyyy"));
 }
 
+QString SnoozedText(TDateTime until, bool ampm) {
+    return QStringLiteral("Snoozed until ") + TimeText(until, ampm);
+}
+
 } // namespace AlarmListText
 
 TDateTime NextDateForList(std::vector<TAlarm>& alarms, int index, TDateTime now) {

@@ -12,6 +12,8 @@ QString TypeText(qint32 mode);
 QString TimeText(TDateTime time, bool ampm);
 // A day as "5 Dec 2026" in the user's language, or "<Expired>" for 0 (no day left).
 QString NextDateText(TDateTime day);
+// The next date of a snoozed alarm: "Snoozed until 7: 40", or "7: 40 pm" in the 12-hour form.
+QString SnoozedText(TDateTime until, bool ampm);
 } // namespace AlarmListText
 
 // The list's "Next date to ring" for alarm `index`: a repeating alarm that finds no day left

@@ -4,11 +4,13 @@
 #include "common/BrevalonError.h"
 #include "widgets/ErrorReport.h"
 
+#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScopeGuard>
@@ -21,6 +23,7 @@ TfrmShowPic::TfrmShowPic(QWidget* parent)
               Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , Image1(new QLabel(this))
     , StaticText1(new QLabel(this))
+    , SnoozeMenu(new QMenu(this))
     , OpenUrl([](const QUrl& location) { return QDesktopServices::openUrl(location); }) {
     setObjectName(QStringLiteral("frmShowPic"));
     setWindowTitle(QStringLiteral("Your alarm is on !!! / click to close"));
@@ -42,16 +45,37 @@ TfrmShowPic::TfrmShowPic(QWidget* parent)
 
     resize(283, 283);
 
+    SnoozeMenu->setObjectName(QStringLiteral("SnoozeMenu"));
+    const std::pair<const char*, int> choices[] = {
+        {"Snooze 5 minutes", 5}, {"10 minutes", 10}, {"15 minutes", 15},
+        {"30 minutes", 30},      {"1 hour", 60},
+    };
+    for (const auto& [caption, minutes] : choices)
+        SnoozeMenu->addAction(QString::fromLatin1(caption), this, [this, m = minutes] {
+            fSnoozeMinutes = m;
+            close();
+        });
+    SnoozeMenu->addSeparator();
+    SnoozeMenu->addAction(QStringLiteral("Dismiss"), this, [this] {
+        fSnoozeMinutes = 0;
+        close();
+    });
+
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, &TfrmShowPic::Timer1Timer);
     connect(&MediaPlayer1, &AlarmSound::ended, this, &TfrmShowPic::MediaPlayer1Notify);
 }
 
-void TfrmShowPic::Execute(const TAlarm& Alarm) {
+int TfrmShowPic::Execute(const TAlarm& Alarm, bool snoozable) {
     const TAlarm alarm = Alarm;
     if (SoundIsOn || AlarmIsOn)
-        return;
+        return 0;
     AlarmIsOn = true;
+    fSnoozable = snoozable;
+    fSnoozeMinutes = 0;
+    setWindowTitle(snoozable ? QStringLiteral("Your alarm is on !!! / click to close, "
+                                              "right-click to snooze")
+                             : QStringLiteral("Your alarm is on !!! / click to close"));
     const auto guard = qScopeGuard([] {
         SoundIsOn = false;
         AlarmIsOn = false;
@@ -67,6 +91,7 @@ void TfrmShowPic::Execute(const TAlarm& Alarm) {
     } else {
         OpenLocation(alarm);
     }
+    return fSnoozable ? fSnoozeMinutes : 0;
 }
 
 void TfrmShowPic::StartSound(const TAlarm& alarm) {
@@ -142,7 +167,13 @@ void TfrmShowPic::ShowModal() {
     exec();
 }
 
+void TfrmShowPic::contextMenuEvent(QContextMenuEvent* event) {
+    if (fSnoozable && isVisible())
+        SnoozeMenu->popup(event->globalPos());
+}
+
 void TfrmShowPic::done(int result) {
+    SnoozeMenu->hide();
     FormClose();
     QDialog::done(result);
 }

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QLabel;
+class QMenu;
 class QUrl;
 
 // The window that presents a ringing alarm: its picture or text on top of every other window
@@ -20,10 +21,13 @@ public:
 
     // One presentation of a copy of the alarm. Returns when its window closes, at once when
     // it only opens a location, and without doing anything while another one is under way.
-    void Execute(const TAlarm& Alarm);
+    // A `snoozable` one offers SnoozeMenu on the right button: the minutes chosen there, or 0.
+    int Execute(const TAlarm& Alarm, bool snoozable = false);
 
     QLabel* Image1;      // the alarm's picture; a click closes the window
     QLabel* StaticText1; // the alarm's text when it has no picture; a click closes the window
+    // The snooze choices of a ringing alarm; "Dismiss" ends it as a click does.
+    QMenu* SnoozeMenu;
     // Once a second while a timed sound plays; tests run it faster.
     QTimer Timer1;
     AlarmSound MediaPlayer1; // the alarm's sound
@@ -40,6 +44,7 @@ public slots:
     void Timer1Timer();
 
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -54,4 +59,6 @@ private:
     void CloseWindow();
 
     int fElapsed = 0;
+    bool fSnoozable = false;
+    int fSnoozeMinutes = 0;
 };

@@ -37,7 +37,7 @@ int RunClock(int& argc, char** argv) {
         return SoundIsOn || AlarmIsOn;
     };
     tick.findDueAlarm = [&frAlarm](TDateTime now) {
-        return frAlarm.dueAlarm(false, now, -1);
+        return frAlarm.dueRing(now);
     };
     tick.findSkippedAlarm = [&frAlarm](TDateTime from, TDateTime to) {
         return frAlarm.skippedAlarm(from, to);

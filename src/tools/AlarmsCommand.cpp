@@ -4,6 +4,7 @@
 #include "alarms/AlarmListText.h"
 #include "alarms/AlarmSchedule.h"
 #include "alarms/AlarmStore.h"
+#include "alarms/SnoozeList.h"
 #include "common/BrevalonError.h"
 #include "storage/DataLocations.h"
 #include "storage/IoError.h"
@@ -17,13 +18,17 @@
 
 namespace {
 const char* const Usage =
-    "usage: brevalon-tool alarms [--file Alarms.cfg] [--at \"YYYY-MM-DD HH:MM:SS\"] [--json]\n";
+    "usage: brevalon-tool alarms [--file Alarms.cfg] [--snoozes Snoozes.cfg]\n"
+    "                            [--at \"YYYY-MM-DD HH:MM:SS\"] [--json]\n";
 const char* const About =
     "Lists the alarms of an alarms file as the clock sees them at a moment: one line per alarm\n"
-    "with its number, name, type, whether it is enabled, its time and the next day it rings.\n";
+    "with its number, name, type, whether it is enabled, its time and the next day it rings;\n"
+    "then one line per snooze: \"snoozed\", the number of the alarm it puts off (\"-\" when\n"
+    "that alarm is gone), its name and the moment it rings again.\n";
 
 struct Options {
     QString file;
+    QString snoozes;
     TDateTime at;
     QDateTime atMoment;
     bool json = false;
@@ -31,11 +36,13 @@ struct Options {
 
 void addOptions(CommandLine& line) {
     line.add("file", "FILE", "the alarms file; default: the one the clock uses");
+    line.add("snoozes", "FILE", "the snooze file; default: the one beside the alarms file");
     line.add("at", "MOMENT", "the local date and time to look from; default: now");
     line.addSwitch("json",
                    "one JSON object instead: the moment, the alarm due then (\"due\"), the\n"
-                   "alarm missed earlier that day (\"missed\"), and every alarm, with whether\n"
-                   "its date rule matches that day and its next date to ring");
+                   "alarm missed earlier that day (\"missed\"), every alarm, with whether\n"
+                   "its date rule matches that day and its next date to ring, and every\n"
+                   "snooze (\"snoozes\")");
 }
 
 Options read(const CommandLine& line) {
@@ -52,6 +59,10 @@ Options read(const CommandLine& line) {
     o.at = DateTime::FromQDateTime(o.atMoment);
     if (o.file.isEmpty())
         o.file = QueryFile(QStringLiteral("Alarms.cfg"));
+    o.snoozes =
+        line.value(QStringLiteral("snoozes"))
+            .value_or(SnoozeList::FileBeside(
+                o.file.isEmpty() ? DataFileForSaving(QStringLiteral("Alarms.cfg")) : o.file));
     return o;
 }
 
@@ -69,6 +80,10 @@ std::vector<TAlarm> load(const QString& path) {
 QString timeOf(const TAlarm& a) {
     return AlarmListText::TimeText(a.AlarmTime, false);
 }
+
+QString momentOf(TDateTime t) {
+    return DateTime::ToQDateTime(t).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+}
 } // namespace
 
 int RunAlarmsCommand(const QStringList& args) {
@@ -77,6 +92,8 @@ int RunAlarmsCommand(const QStringList& args) {
     return line.run(args, [&] {
         const Options o = read(line);
         const std::vector<TAlarm> alarms = load(o.file);
+        SnoozeList snoozes;
+        snoozes.Open(o.snoozes, alarms);
         QTextStream out(stdout);
         if (o.json) {
             QJsonArray list;
@@ -94,11 +111,19 @@ int RunAlarmsCommand(const QStringList& args) {
                      next == 0 ? QJsonValue() : DateTime::ToQDate(next).toString(Qt::ISODate)},
                 });
             }
+            QJsonArray snoozed;
+            for (const TSnooze& s : snoozes.Items())
+                snoozed.append(QJsonObject{
+                    {"index", s.Index < 0 ? QJsonValue() : QJsonValue(s.Index)},
+                    {"name", s.Alarm.Name.text()},
+                    {"until", momentOf(s.Due)},
+                });
             const QJsonObject report{
                 {"at", o.atMoment.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))},
                 {"due", CheckAlarm(false, o.at, -1, alarms)},
                 {"missed", CheckAlarm(true, o.at, -1, alarms)},
                 {"alarms", list},
+                {"snoozes", snoozed},
             };
             out << QJsonDocument(report).toJson(QJsonDocument::Compact) << '\n';
             return;
@@ -114,5 +139,8 @@ int RunAlarmsCommand(const QStringList& args) {
                         : locale.toString(DateTime::ToQDate(next), QStringLiteral("d MMM yyyy")))
                 << '\n';
         }
+        for (const TSnooze& s : snoozes.Items())
+            out << "snoozed\t" << (s.Index < 0 ? QStringLiteral("-") : QString::number(s.Index))
+                << '\t' << s.Alarm.Name.text() << '\t' << momentOf(s.Due) << '\n';
     });
 }

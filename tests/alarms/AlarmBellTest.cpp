@@ -29,6 +29,7 @@ public:
             for (int i = 0; i < lasting && fSecond < 59; ++i)
                 tick(fSecond + 1);
             AlarmIsOn = false;
+            return 0;
         };
         fHooks.DeleteAlarm = [this](int index) {
             fAlarms.erase(fAlarms.begin() + index);
@@ -136,6 +137,7 @@ TEST(AlarmBell, BooksOnlyAfterThePresentationAndDeletesFlaggedOnceAlarms) {
     hooks.Execute = [&](const TAlarm&) {
         for (const TAlarm& a : alarms)
             bookedDuring.push_back(a.LastDayRung);
+        return 0;
     };
     hooks.DeleteAlarm = [&](int index) {
         alarms.erase(alarms.begin() + index);
@@ -155,6 +157,7 @@ TEST(AlarmBell, BooksOnlyAfterThePresentationAndDeletesFlaggedOnceAlarms) {
     int executed = 0;
     hooks.Execute = [&](const TAlarm&) {
         ++executed;
+        return 0;
     };
     RingTheBell(-1, alarms, now, hooks);
     RingTheBell(1, alarms, now, hooks);
@@ -170,6 +173,7 @@ TEST(AlarmBell, AnAlarmGoneDuringItsPresentationIsReportedNotBooked) {
     BellHooks hooks;
     hooks.Execute = [&](const TAlarm&) {
         alarms.clear();
+        return 0;
     };
     hooks.DeleteAlarm = [](int) {
         FAIL();

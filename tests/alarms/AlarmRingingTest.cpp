@@ -66,6 +66,7 @@ struct Ringer {
             for (int i = 0; i < seconds[name]; ++i)
                 step();
             AlarmIsOn = false;
+            return 0;
         };
         hooks.DeleteAlarm = [this](int i) {
             alarms.erase(alarms.begin() + i);

@@ -87,6 +87,7 @@ struct Simulation {
         TDateTime now = 0, previous = 0;
         hooks.Execute = [&](const TAlarm& a) {
             rings[a.Name.text().toStdString()].push_back(now);
+            return 0;
         };
         hooks.DeleteAlarm = [&](int i) {
             alarms.erase(alarms.begin() + i);

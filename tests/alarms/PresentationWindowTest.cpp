@@ -8,10 +8,14 @@
 
 #include "support/WavFile.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDate>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -56,8 +60,9 @@ protected:
         return a;
     }
 
-    // Presents, running `step` from inside the window's event loop once the window is up.
-    void present(const TAlarm& a, std::function<void()> step = {}) {
+    // Presents, running `step` from inside the window's event loop once the window is up; the
+    // minutes it was put off by.
+    int present(const TAlarm& a, std::function<void()> step = {}, bool snoozable = false) {
         // Timers also run while the sound loads, before the window shows: wait for it.
         QTimer stepper;
         QObject::connect(&stepper, &QTimer::timeout, &fWindow, [&] {
@@ -76,8 +81,9 @@ protected:
             fWindow.close();
         });
         watchdog.start(20000);
-        fWindow.Execute(a);
+        const int minutes = fWindow.Execute(a, snoozable);
         EXPECT_FALSE(hung) << "the presentation did not end by itself";
+        return minutes;
     }
 
     void click() {
@@ -171,6 +177,66 @@ TEST_F(PresentationTest, PictureOrText) {
     }
     EXPECT_EQ(fWindow.windowTitle(), "Your alarm is on !!! / click to close");
     EXPECT_TRUE(fWindow.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+// The right button on the picture or the text opens the snooze menu; each choice ends the
+// presentation with its minutes, a click or Esc with none. A test presentation offers no menu.
+TEST_F(PresentationTest, TheRightButtonSnoozes) {
+    ASSERT_TRUE(WriteTone(path("long.wav"), 4));
+    const auto rightClick = [this](QWidget* on) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                on->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(on, &event);
+    };
+    struct Case {
+        QString choice; // empty: a left click; "Esc": the key
+        int minutes;
+    } cases[] = {
+        {"Snooze 5 minutes", 5},
+        {"10 minutes", 10},
+        {"15 minutes", 15},
+        {"30 minutes", 30},
+        {"1 hour", 60},
+        {"Dismiss", 0},
+        {{}, 0},
+        {"Esc", 0},
+    };
+    for (const Case& c : cases) {
+        QString title;
+        bool menuShown = false;
+        const int minutes = present(
+            alarm({}, path("long.wav"), 9999),
+            [&] {
+                title = fWindow.windowTitle();
+                if (c.choice.isEmpty())
+                    return click();
+                if (c.choice == "Esc")
+                    return QTest::keyClick(&fWindow, Qt::Key_Escape);
+                rightClick(fWindow.StaticText1);
+                menuShown = fWindow.SnoozeMenu->isVisible();
+                for (QAction* action : fWindow.SnoozeMenu->actions())
+                    if (action->text() == c.choice)
+                        action->trigger();
+            },
+            true);
+        EXPECT_EQ(minutes, c.minutes) << c.choice.toStdString();
+        EXPECT_EQ(menuShown, !c.choice.isEmpty() && c.choice != "Esc");
+        EXPECT_FALSE(fWindow.SnoozeMenu->isVisible());
+        EXPECT_EQ(title, "Your alarm is on !!! / click to close, right-click to snooze");
+    }
+
+    // Tested from the editor: nothing to put off.
+    bool menuShown = true;
+    const int minutes = present(alarm({}, path("long.wav"), 9999), [&] {
+        rightClick(fWindow.StaticText1);
+        menuShown = fWindow.SnoozeMenu->isVisible();
+        fWindow.SnoozeMenu->actions().first()->trigger();
+        if (fWindow.isVisible())
+            click();
+    });
+    EXPECT_FALSE(menuShown);
+    EXPECT_EQ(minutes, 0);
+    EXPECT_EQ(fWindow.windowTitle(), "Your alarm is on !!! / click to close");
 }
 
 TEST_F(PresentationTest, FilesThatCannotBeUsedEndThePresentationWithTheirError) {

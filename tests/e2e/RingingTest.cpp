@@ -1,10 +1,12 @@
 #include "ClockProcess.h"
 
 #include "alarms/AlarmStore.h"
+#include "alarms/SnoozeList.h"
 
 #include <QBuffer>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -82,12 +84,14 @@ std::vector<TAlarm> readAlarms(const QString& path) {
     return alarms;
 }
 
+bool isAlarmTitle(const QString& title) {
+    return title.trimmed() == "Your alarm is on !!! / click to close, right-click to snooze";
+}
+
 // The alarm presentation window of `clock` on screen, or empty.
 QString alarmWindowOf(const ClockProcess& clock) {
     for (const QString& w : Desktop::windowsOf(clock.pid()))
-        if (Desktop::run("xdotool", {"getwindowname", w}).trimmed() ==
-                "Your alarm is on !!! / click to close" &&
-            Desktop::isViewable(w))
+        if (isAlarmTitle(Desktop::run("xdotool", {"getwindowname", w})) && Desktop::isViewable(w))
             return w;
     return QString();
 }
@@ -118,8 +122,7 @@ TEST(Ringing, ADueAlarmShowsItsPictureOnTopWithSoundAndIsBookedAtExit) {
     ASSERT_TRUE(Desktop::waitUntil(
         [&] {
             for (const QString& w : Desktop::windowsOf(clock.pid()))
-                if (Desktop::run("xdotool", {"getwindowname", w}).trimmed() ==
-                        "Your alarm is on !!! / click to close" &&
+                if (isAlarmTitle(Desktop::run("xdotool", {"getwindowname", w})) &&
                     Desktop::isViewable(w))
                     shown = w;
             return !shown.isEmpty();
@@ -282,4 +285,70 @@ TEST(Ringing, TheSecondAlarmOfAMinuteComesWhenTheFirstIsClosed) {
     ASSERT_EQ(saved.size(), 2u);
     EXPECT_EQ(DateTime::ToQDate(saved[0].LastDayRung), today);
     EXPECT_EQ(DateTime::ToQDate(saved[1].LastDayRung), today);
+}
+
+// Put off by five minutes from the right button's menu, then the clock is ended by SIGTERM: the
+// next start, at a moment after the snooze's, presents the alarm again.
+TEST(Ringing, ASnoozedAlarmComesBackAfterARestart) {
+    PortableCopy copy;
+    const QString alarmsFile = copy.folder() + "/Alarms.cfg";
+    TAlarm alarm = pictureAlarm(QTime(7, 30), copy.folder() + "/Pics/Sunrise.png", {});
+    alarm.SoundOn = 0;
+    writeAlarms(alarmsFile, {alarm});
+    const QString day = QDate(2026, 12, 14).toString(Qt::ISODate);
+    QProcessEnvironment env;
+    env.insert("BREVALON_TEST_TIME", day + "T07:29:57");
+    QImage firstPicture;
+    {
+        ClockProcess clock(copy, {}, env);
+        ASSERT_FALSE(clock.waitForWindow().isEmpty());
+        QString shown;
+        ASSERT_TRUE(
+            Desktop::waitUntil([&] { return !(shown = alarmWindowOf(clock)).isEmpty(); }, 15000));
+        firstPicture = Desktop::grab(shown);
+        QString menu;
+        for (int attempt = 0; attempt < 3 && menu.isEmpty(); ++attempt) {
+            const QStringList known = Desktop::windowsOf(clock.pid());
+            Desktop::run("xdotool", {"mousemove", "--window", shown, "60", "40", "click", "3"});
+            menu = Desktop::newWindow(clock.pid(), known, QSize(60, 60), 4000);
+        }
+        ASSERT_FALSE(menu.isEmpty()) << "no menu on the right button";
+        const QRect area = Desktop::geometry(shown).united(Desktop::geometry(menu));
+        Desktop::keep(
+            QGuiApplication::primaryScreen()
+                ->grabWindow(0, area.x() - 20, area.y() - 40, area.width() + 40, area.height() + 60)
+                .toImage(),
+            "snooze-menu");
+        // The first item, "Snooze 5 minutes".
+        Desktop::run("xdotool", {"mousemove", "--window", menu, "30", "12", "click", "1"});
+        ASSERT_TRUE(Desktop::waitUntil([&] { return !Desktop::isViewable(shown); }, 5000));
+        ASSERT_TRUE(Desktop::waitUntil(
+            [&] { return QFileInfo(copy.folder() + "/Snoozes.cfg").size() == 688; }, 5000))
+            << "the snooze was not saved at once";
+        ::kill(pid_t(clock.pid()), SIGTERM);
+        ASSERT_EQ(clock.waitForExit(), 0) << clock.output().toStdString();
+    }
+    SnoozeList snoozes;
+    snoozes.Open(copy.folder() + "/Snoozes.cfg", readAlarms(alarmsFile));
+    ASSERT_EQ(snoozes.Items().size(), 1u);
+    const QDateTime due = DateTime::ToQDateTime(snoozes.Items()[0].Due);
+    EXPECT_GE(due, QDateTime::fromString(day + "T07:35:02", Qt::ISODate));
+    EXPECT_LT(due, QDateTime::fromString(day + "T07:36:00", Qt::ISODate));
+
+    env.insert("BREVALON_TEST_TIME", day + "T07:36:00");
+    ClockProcess again(copy, {}, env);
+    const QString clockWindow = again.waitForWindow();
+    ASSERT_FALSE(clockWindow.isEmpty());
+    QString shown;
+    ASSERT_TRUE(
+        Desktop::waitUntil([&] { return !(shown = alarmWindowOf(again)).isEmpty(); }, 15000))
+        << "the snoozed alarm did not come back";
+    EXPECT_EQ(Desktop::grab(shown), firstPicture);
+    Desktop::run("xdotool", {"mousemove", "--window", shown, "20", "20", "click", "1"});
+    ASSERT_TRUE(Desktop::waitUntil([&] { return !Desktop::isViewable(shown); }, 5000));
+    QThread::sleep(3);
+    EXPECT_TRUE(alarmWindowOf(again).isEmpty()) << "it came a third time";
+    ASSERT_EQ(again.closeAndWait(clockWindow), 0) << again.output().toStdString();
+    snoozes.Open(copy.folder() + "/Snoozes.cfg", readAlarms(alarmsFile));
+    EXPECT_TRUE(snoozes.Items().empty());
 }

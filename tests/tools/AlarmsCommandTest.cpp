@@ -1,4 +1,6 @@
 #include "../alarms/AlarmTestSupport.h"
+#include "alarms/AlarmStore.h"
+#include "alarms/SnoozeList.h"
 #include "support/ToolRunner.h"
 
 #include <QFile>
@@ -85,13 +87,47 @@ TEST(AlarmsCommand, ListsTheAlarmsAsTheClockSeesThem) {
     EXPECT_FALSE(saturday["alarms"].toArray()[0].toObject()["matches"].toBool());
 }
 
+// The snoozes beside the alarms file follow the alarms: the alarm each puts off, or "-" (null)
+// for one whose alarm is gone.
+TEST(AlarmsCommand, ListsTheSnoozes) {
+    QTemporaryDir dir;
+    const QString file = writeAlarms(dir);
+    std::vector<TAlarm> alarms;
+    {
+        QFile read(file);
+        ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+        ReadAlarms(read, alarms);
+    }
+    SnoozeList snoozes;
+    snoozes.Open(dir.filePath("Snoozes.cfg"), alarms);
+    snoozes.Add(At(2026, 12, 11, QTime(7, 35, 5)), alarms[0], 0);
+    TAlarm gone = MakeAlarm(0, QTime(7, 0));
+    gone.Name.setText("Pill");
+    snoozes.Add(At(2026, 12, 11, QTime(8, 0)), gone, -1);
+    snoozes.Save();
+
+    ToolRun run = tool({"--file", file, "--at", "2026-12-11 07:31:00"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.endsWith("snoozed\t0\tWork\t2026-12-11T07:35:05\n"
+                                 "snoozed\t-\tPill\t2026-12-11T08:00:00\n"))
+        << run.out.toStdString();
+
+    run = tool({"--file", file, "--json", "--at", "2026-12-11 07:31:00"});
+    const QJsonArray list = QJsonDocument::fromJson(run.out.toUtf8()).object()["snoozes"].toArray();
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list[0].toObject(),
+              (QJsonObject{{"index", 0}, {"name", "Work"}, {"until", "2026-12-11T07:35:05"}}));
+    EXPECT_TRUE(list[1].toObject()["index"].isNull());
+}
+
 TEST(AlarmsCommand, AMissingFileListsNothingAndABadMomentIsAnError) {
     QTemporaryDir dir;
     ToolRun run = tool({"--file", dir.filePath("none.cfg"), "--at", "2026-12-11 07:30:02"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, QString());
     run = tool({"--file", dir.filePath("none.cfg"), "--json", "--at", "2026-12-11 07:30:02"});
-    EXPECT_EQ(run.out, "{\"alarms\":[],\"at\":\"2026-12-11T07:30:02\",\"due\":-1,\"missed\":-1}\n");
+    EXPECT_EQ(run.out, "{\"alarms\":[],\"at\":\"2026-12-11T07:30:02\",\"due\":-1,\"missed\":-1,"
+                       "\"snoozes\":[]}\n");
 
     for (const QStringList& args :
          {QStringList{"--at", "2026-13-01 00:00:00"}, QStringList{"--at", "yesterday"},
