@@ -55,7 +55,9 @@ finishes the edit and keeps it.</p>
 weekdays every so many weeks) or <b>Monthly</b> (a day of the month, or for example the second
 Tuesday, in the months you choose).</p>
 <p>A ringing alarm shows a picture, or a message, while its sound plays on your default sound
-output. Your own pictures and sounds may be used.</p>
+output. Your own pictures and sounds may be used. A click closes it; a right click puts it
+off by 5 minutes up to an hour, and the list then shows it as <i>Snoozed until</i> that time.
+Deleting, editing or switching off the alarm ends its snooze.</p>
 <p>Instead, the <b>Open Doc</b> tab starts any file with the program your desktop uses for it,
 music and videos included, or opens a web address.</p>
 <p>To make an alarm that shows a text, type the message instead of a file name in the picture

@@ -194,6 +194,33 @@ TEST_F(SnoozeTest, ASnoozeCrossesMidnightWithoutBookingTheNextDay) {
     EXPECT_EQ(Alarms[0].LastDayRung, at(Day1, 0, 0, 0)) << "tonight's ring is still to come";
 }
 
+// The machine sleeps from 23:58 over the snooze's moment, 00:05:05: waking that day it rings at
+// once; waking a day later it is dropped and told.
+TEST_F(SnoozeTest, ASnoozeTheMachineSleptThroughRingsOnWakingTheSameDayOnly) {
+    struct Case {
+        int wakeDay; // days after the alarm's
+        bool rings;
+    } cases[] = {{1, true}, {2, false}};
+    for (const Case& c : cases) {
+        rings.clear();
+        told.clear();
+        QFile::remove(snoozeFile());
+        start(at(Day1, 23, 54, 50), {daily("Late", QTime(23, 55))});
+        choices = {10};
+        runUntil(at(Day1, 23, 58, 0));
+        now = at(Day1.addDays(c.wakeDay), 8, 0, 0);
+        runUntil(at(Day1.addDays(c.wakeDay), 8, 0, 10));
+        EXPECT_EQ(rings.size(), c.rings ? 2u : 1u) << c.wakeDay;
+        if (c.rings && rings.size() == 2) {
+            EXPECT_EQ(rings[1].second, "08:00:01") << "the first tick awake";
+        }
+        EXPECT_EQ(told, c.rings ? QStringList()
+                                : QStringList{"Snoozed alarm \"Late\" should've rung at 12: 05 am "
+                                              "on 15 Dec 2026."});
+        EXPECT_TRUE(stored().empty());
+    }
+}
+
 TEST_F(SnoozeTest, ASnoozeDueDuringAnotherPresentationRingsRightAfterIt) {
     start(at(Day1, 7, 29, 50), {daily("Wake", QTime(7, 30)), daily("Tea", QTime(7, 35))});
     choices = {5};
