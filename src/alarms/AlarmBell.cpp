@@ -98,15 +98,16 @@ void RingTheBell(int AlarmN, std::vector<TAlarm>& alarms, TDateTime today, const
     snooze(AlarmN);
 }
 
-void RingSnooze(int k, SnoozeList& snoozes, TDateTime now, const BellHooks& hooks) {
-    if (k < 0 || k >= int(snoozes.Items().size()) || AlarmIsOn)
+void RingSnooze(int k, SnoozeList& snoozes, TDateTime now, TDateTime awakeSince,
+                const BellHooks& hooks) {
+    if (k < 0 || k >= int(snoozes.Items().size()) || AlarmIsOn || SoundIsOn)
         return;
-    if (DateTime::CalendarDay(snoozes.Items()[std::size_t(k)].Due) < DateTime::CalendarDay(now)) {
+    if (snoozes.IsStale(snoozes.Items()[std::size_t(k)], now, awakeSince)) {
         QStringList missed;
-        for (const TSnooze& stale : snoozes.TakeStale(now))
+        for (const TSnooze& stale : snoozes.TakeStale(now, awakeSince))
             missed << MissedSnoozeMessage(stale);
-        snoozes.Save();
         hooks.Tell(missed.join(u'\n'));
+        hooks.SaveSnoozes();
         return;
     }
     const TSnooze snooze = snoozes.Take(k);
@@ -114,12 +115,15 @@ void RingSnooze(int k, SnoozeList& snoozes, TDateTime now, const BellHooks& hook
     try {
         minutes = hooks.Execute(snooze.Alarm);
     } catch (...) {
-        snoozes.Save();
+        hooks.SaveSnoozes();
         throw;
     }
     const int index = hooks.Follow ? hooks.Follow(snooze.Index) : snooze.Index;
-    if (minutes > 0 && hooks.Snooze)
+    if (minutes < 0)
+        snoozes.Add(snooze.Due, snooze.Alarm,
+                    index); // still in the file: it rings at the next start
+    else if (minutes > 0 && hooks.Snooze)
         hooks.Snooze(minutes, snooze.Alarm, index);
     else
-        snoozes.Save();
+        hooks.SaveSnoozes();
 }

@@ -34,7 +34,8 @@ LocationKind ClassifyLocation(const QString& location);
 
 // What ringing needs from the windows around it.
 struct BellHooks {
-    // Presents the alarm; the minutes the user put it off by, 0 when it simply ended.
+    // Presents the alarm; the minutes the user put it off by, 0 when it simply ended, below 0
+    // when it was cut short because the program is ending.
     std::function<int(const TAlarm& alarm)> Execute;
     // Where the alarm presented stands after its presentation, which may have deleted others;
     // -1 when it is gone itself. Unset: where it stood.
@@ -43,6 +44,8 @@ struct BellHooks {
     std::function<void(const QString& message)> Tell;
     // The user put the alarm presented off by `minutes`; `index` is where it stands now, or -1.
     std::function<void(int minutes, const TAlarm& presented, int index)> Snooze;
+    // Writes the snoozes after a snooze rang or was dropped.
+    std::function<void()> SaveSnoozes;
 };
 
 // Presents alarm AlarmN and, once the presentation is over, books it as rung on `today`; a once
@@ -52,7 +55,9 @@ struct BellHooks {
 void RingTheBell(int AlarmN, std::vector<TAlarm>& alarms, TDateTime today, const BellHooks& hooks,
                  bool late = false);
 
-// Presents snooze `k` again. It leaves the list whatever the presentation does, and the file once
-// that is over; one chosen anew is handed on. One whose day is before `now`'s (the machine slept
-// over midnight) is not presented: it is dropped, with every other such, and told.
-void RingSnooze(int k, SnoozeList& snoozes, TDateTime now, const BellHooks& hooks);
+// Presents snooze `k` again. It leaves the list, and the file once the presentation is over; one
+// chosen anew is handed on. A presentation cut short by the program ending keeps it. One whose
+// moment lies on a day before `now`'s and before `awakeSince` (it went by while the machine
+// slept) is not presented: it is dropped, with every other such, and told.
+void RingSnooze(int k, SnoozeList& snoozes, TDateTime now, TDateTime awakeSince,
+                const BellHooks& hooks);

@@ -253,15 +253,15 @@ void TfrAlarm::Init() {
     QStringList missed;
     if (const QString alarm = MissedAlarmMessage(at, Alarms, EditedAlarm); !alarm.isEmpty())
         missed << alarm;
-    const std::vector<TSnooze> stale = fSnoozes.TakeStale(at);
+    const std::vector<TSnooze> stale = fSnoozes.TakeStale(at, at);
     for (const TSnooze& snooze : stale)
         missed << MissedSnoozeMessage(snooze);
     if (!missed.isEmpty())
         ErrorReport::Inform(missed.join(u'\n'));
-    if (!stale.empty())
-        fSnoozes.Save();
     RemoveExpiredAlarms(at, Alarms, [this](int index) { DeleteAlarm(index); });
     FillList();
+    if (!stale.empty())
+        saveSnoozes();
 }
 
 void TfrAlarm::FillList() {
@@ -349,7 +349,7 @@ void TfrAlarm::lvAlarmsItemChecked(int row) {
     // Switched off, it stays quiet: a snooze of it ends too.
     if (!Alarms[std::size_t(row)].Enabled && fSnoozes.CancelFor(row)) {
         UpdateListItem(row);
-        fSnoozes.Save();
+        saveSnoozes();
     }
 }
 
@@ -375,7 +375,7 @@ void TfrAlarm::tbEditSelectedClick() {
         // An edited alarm never rings; nor does what was put off of it.
         if (fSnoozes.CancelFor(row)) {
             UpdateListItem(row);
-            fSnoozes.Save();
+            saveSnoozes();
         }
     } else {
         if (EditedAlarm == -1)
@@ -462,7 +462,7 @@ void TfrAlarm::DeleteAlarm(int ItemIdx) {
         fEditorSelects = false;
     }
     if (snoozesMoved)
-        fSnoozes.Save();
+        saveSnoozes();
 }
 
 void TfrAlarm::tbDeleteAlarmClick() {
@@ -479,7 +479,7 @@ void TfrAlarm::tbDeleteAlarmClick() {
     const bool cancelled = fSnoozes.CancelFor(held.index);
     DeleteAlarm(held.index);
     if (cancelled)
-        fSnoozes.Save();
+        saveSnoozes();
 }
 
 void TfrAlarm::chooseFile(const Chooser& ask, const QString& folder,
@@ -581,7 +581,10 @@ BellHooks TfrAlarm::bellHooks(const HeldIndex& held) {
     hooks.Snooze = [this](int minutes, const TAlarm& presented, int index) {
         fSnoozes.Add(now() + minutes / (24.0 * 60), presented, index);
         UpdateListItem(index);
-        fSnoozes.Save();
+        saveSnoozes();
+    };
+    hooks.SaveSnoozes = [this] {
+        saveSnoozes();
     };
     return hooks;
 }
@@ -600,8 +603,19 @@ void TfrAlarm::ringSnooze(int k) {
     if (k < 0 || k >= int(fSnoozes.Items().size()))
         return;
     const HeldIndex held(*this, fSnoozes.Items()[std::size_t(k)].Index);
-    RingSnooze(k, fSnoozes, now(), bellHooks(held));
-    UpdateListItem(held.index);
+    RingSnooze(k, fSnoozes, now(), AwakeSince(), bellHooks(held));
+    // Stale snoozes of other alarms may have gone with it.
+    for (int i = 0; i < int(Alarms.size()); ++i)
+        UpdateListItem(i);
+}
+
+void TfrAlarm::saveSnoozes() {
+    try {
+        fSnoozes.Save();
+    } catch (const BrevalonError& error) {
+        // Called from list signals and the ringing step, where a throw would cut them short.
+        ErrorReport::Show(error);
+    }
 }
 
 void TfrAlarm::openSnoozes() {

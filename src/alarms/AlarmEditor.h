@@ -88,6 +88,11 @@ public:
     // Presents a ringing alarm (snoozable) or a tested one; the minutes it was put off by.
     // Unset by tests: through the presentation window.
     std::function<int(const TAlarm& alarm, bool snoozable)> Present;
+    // Since when the clock has ticked without a gap: a snooze of an earlier day whose moment
+    // went by before it is dropped rather than rung. Unset: nothing before now.
+    std::function<TDateTime()> AwakeSince = [this] {
+        return now();
+    };
 
     QToolButton* tbNewAlarm;
     QToolButton* tbDeleteAlarm;
@@ -114,6 +119,8 @@ private:
     TDateTime now() const;
     void settleUnreadFile(const BrevalonError& error);
     void openSnoozes();
+    // Writes the snoozes; a failure is told and the snoozes still ring in this run.
+    void saveSnoozes();
     void ringSnooze(int k);
     // The ringing step's hooks for an alarm held by `held` across its presentation.
     BellHooks bellHooks(const HeldIndex& held);

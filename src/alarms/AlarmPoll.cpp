@@ -11,6 +11,8 @@ void AlarmPoll::skip(TDateTime from, TDateTime to) {
 void AlarmPoll::Observe(TDateTime now) {
     // Local wall-clock time: the hour a spring-forward skips counts as skipped; the hour a
     // fall-back repeats goes backwards, where each alarm's booking stops a second ring.
+    if (!fPrevious || (now - *fPrevious) * DateTime::MsecsPerDay > JumpMs)
+        fAwakeSince = now;
     if (fPrevious && (now - *fPrevious) * DateTime::MsecsPerDay > JumpMs)
         skip(*fPrevious, now);
     fPrevious = now;

@@ -26,6 +26,9 @@ public:
 
     // Every tick's local time, the first included, whether or not it looks at the alarms.
     void Observe(TDateTime now);
+    // Since when the clock has ticked without a gap: its first tick, or the last wake-up (a
+    // suspend, the clock set ahead). Moments before it went by while nothing was running.
+    TDateTime AwakeSince() const { return fAwakeSince; }
     // The alarm to ring at `now`, or -1. While `busy` (a presentation is up, or its sound
     // plays) nothing rings; the moments that pass meanwhile are looked at once it is over.
     int Due(TDateTime now, bool busy);
@@ -40,6 +43,7 @@ private:
     int dueLate();
 
     std::optional<TDateTime> fPrevious;
+    TDateTime fAwakeSince = 0;
     std::optional<std::pair<TDateTime, TDateTime>> fSkipped;
     // Every alarm moment up to here was looked at; a busy span leaves it behind.
     std::optional<TDateTime> fCheckedUpTo;

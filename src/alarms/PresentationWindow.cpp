@@ -91,6 +91,11 @@ int TfrmShowPic::Execute(const TAlarm& Alarm, bool snoozable) {
     } else {
         OpenLocation(alarm);
     }
+    // Still up: its event loop ended because the program is ending, not because it was closed.
+    if (isVisible()) {
+        FormClose();
+        return -1;
+    }
     return fSnoozable ? fSnoozeMinutes : 0;
 }
 

@@ -21,7 +21,8 @@ public:
 
     // One presentation of a copy of the alarm. Returns when its window closes, at once when
     // it only opens a location, and without doing anything while another one is under way.
-    // A `snoozable` one offers SnoozeMenu on the right button: the minutes chosen there, or 0.
+    // A `snoozable` one offers SnoozeMenu on the right button: the minutes chosen there, or 0;
+    // -1 when the program ended while it was up.
     int Execute(const TAlarm& Alarm, bool snoozable = false);
 
     QLabel* Image1;      // the alarm's picture; a click closes the window

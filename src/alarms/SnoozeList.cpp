@@ -39,9 +39,12 @@ QString SnoozeList::FileBeside(const QString& alarmsFile) {
 void SnoozeList::Open(const QString& path, const std::vector<TAlarm>& alarms) {
     fItems.clear();
     fPath = path;
+    fUnread = false;
     QFile file(path);
     if (!file.exists())
         return;
+    // Kept as it is until it can be read: a save would replace what it holds with nothing.
+    fUnread = true;
     if (!file.open(QIODevice::ReadOnly))
         IoError::throwOpenForRead(path);
     bool damaged = false;
@@ -50,6 +53,7 @@ void SnoozeList::Open(const QString& path, const std::vector<TAlarm>& alarms) {
         const qint64 n = file.read(reinterpret_cast<char*>(&record), sizeof record);
         if (n < 0)
             throw BrevalonError(file.errorString(), path);
+        fUnread = false;
         if (n < qint64(sizeof record)) {
             damaged = n > 0;
             break;
@@ -61,8 +65,9 @@ void SnoozeList::Open(const QString& path, const std::vector<TAlarm>& alarms) {
         const auto same = [&](const TAlarm& a) {
             return SameAlarm(a, record.Alarm);
         };
-        if (record.Index < 0 || record.Index >= int(alarms.size()) ||
-            !same(alarms[std::size_t(record.Index)])) {
+        // One whose alarm was gone stays unlinked, though a copy of it may be back after a crash.
+        if (record.Index < -1 || record.Index >= int(alarms.size()) ||
+            (record.Index >= 0 && !same(alarms[std::size_t(record.Index)]))) {
             // Saved after alarms were deleted, before the alarms file was: look for it.
             const auto found = std::find_if(alarms.begin(), alarms.end(), same);
             const bool only = found != alarms.end() &&
@@ -78,6 +83,8 @@ void SnoozeList::Open(const QString& path, const std::vector<TAlarm>& alarms) {
 }
 
 void SnoozeList::Save() const {
+    if (fUnread)
+        return;
     QDir().mkpath(QFileInfo(fPath).path());
     WriteFileAtomically(fPath, [this](QIODevice& device) {
         for (const TSnooze& snooze : fItems)
@@ -111,11 +118,15 @@ TSnooze SnoozeList::Take(int k) {
     return taken;
 }
 
-std::vector<TSnooze> SnoozeList::TakeStale(TDateTime now) {
-    const qint64 today = DateTime::CalendarDay(now);
+bool SnoozeList::IsStale(const TSnooze& snooze, TDateTime now, TDateTime awakeSince) {
+    return DateTime::CalendarDay(snooze.Due) < DateTime::CalendarDay(now) &&
+           snooze.Due < awakeSince;
+}
+
+std::vector<TSnooze> SnoozeList::TakeStale(TDateTime now, TDateTime awakeSince) {
     std::vector<TSnooze> stale;
     std::erase_if(fItems, [&](const TSnooze& s) {
-        if (DateTime::CalendarDay(s.Due) >= today)
+        if (!IsStale(s, now, awakeSince))
             return false;
         stale.push_back(s);
         return true;

@@ -32,7 +32,8 @@ public:
     // else the only same alarm, else none. Throws on a file that cannot be read or is damaged,
     // keeping the whole records read before the damage.
     void Open(const QString& path, const std::vector<TAlarm>& alarms);
-    // Writes the snoozes to the file Open read. Throws, keeping the file as it was.
+    // Writes the snoozes to the file Open read. Throws, keeping the file as it was. A file that
+    // exists but could not be read is never written over.
     void Save() const;
 
     const std::vector<TSnooze>& Items() const { return fItems; }
@@ -43,8 +44,11 @@ public:
     // Removes snooze `k`. A presentation takes it out and saves once it is over, so that a
     // crash meanwhile rings it again at the next start.
     TSnooze Take(int k);
-    // Removes the snoozes whose moment lies on a day before `now`'s; those.
-    std::vector<TSnooze> TakeStale(TDateTime now);
+    // Whether `snooze` is too old to ring at `now`: its moment lies on an earlier day and went
+    // by before `awakeSince`, while the program was not running or the machine slept.
+    static bool IsStale(const TSnooze& snooze, TDateTime now, TDateTime awakeSince);
+    // Removes the stale snoozes; those.
+    std::vector<TSnooze> TakeStale(TDateTime now, TDateTime awakeSince);
     // The user deleted, edited or switched off alarm `index`: its snoozes end. Whether any did.
     bool CancelFor(int index);
     // Alarm `index` is gone: its snoozes keep ringing from their copies, unlinked, and the
@@ -59,6 +63,7 @@ public:
 private:
     std::vector<TSnooze> fItems;
     QString fPath;
+    bool fUnread = false;
 };
 
 // The line of the missed-alarm notice for a snooze that was not rung on its day.

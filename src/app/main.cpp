@@ -45,6 +45,9 @@ int RunClock(int& argc, char** argv) {
     tick.ringAlarm = [&frAlarm](int index, TDateTime day, bool late) {
         frAlarm.ringAlarm(index, day, late);
     };
+    frAlarm.AwakeSince = [&tick] {
+        return tick.AwakeSince();
+    };
     if (testClock)
         frmZizAza.SetTickInterval(testClock->TickInterval(1000));
     QObject::connect(&processSignals, &ProcessSignals::bringForwardRequested, &frmZizAza,

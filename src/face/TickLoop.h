@@ -68,6 +68,8 @@ public:
     // Rings alarm `index` and books it on `day`; `late` when its moment went by unrung.
     std::function<void(int index, TDateTime day, bool late)> ringAlarm = [](int, TDateTime, bool) {
     };
+    // Since when the clock has ticked without a gap (see AlarmPoll).
+    TDateTime AwakeSince() const { return fPoll.AwakeSince(); }
 
 private:
     void fullRedraw(const TickAngles& t);

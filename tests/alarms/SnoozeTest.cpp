@@ -98,9 +98,15 @@ protected:
             AlarmIsOn = false;
             if (choices.empty())
                 return 0;
+            if (choices.front() < 0)
+                AlarmIsOn = true; // cut short: the program ends with the window up
+
             const int minutes = choices.front();
             choices.pop_front();
             return minutes;
+        };
+        f->AwakeSince = [this] {
+            return poll.AwakeSince();
         };
         poll.findDue = [this](TDateTime t) {
             return f->dueRing(t);
@@ -125,11 +131,16 @@ protected:
             step();
     }
     QString nextDateOf(int row) const { return f->lvAlarms->topLevelItem(row)->text(3); }
-    // What a restart would find in the snooze file.
+    // The records of the snooze file as they lie there.
     std::vector<TSnooze> stored() const {
-        SnoozeList list;
-        list.Open(snoozeFile(), Alarms);
-        return list.Items();
+        std::vector<TSnooze> records;
+        QFile file(snoozeFile());
+        if (!file.open(QIODevice::ReadOnly))
+            return records;
+        TSnooze record;
+        while (file.read(reinterpret_cast<char*>(&record), sizeof record) == sizeof record)
+            records.push_back(record);
+        return records;
     }
 
     QTemporaryDir fRoot;
@@ -158,6 +169,10 @@ TEST_F(SnoozeTest, FiveThenTenMinutesLaterTheSameAlarmRingsAgainAndIsBookedOnce)
     EXPECT_EQ(nextDateOf(0), "Snoozed until 7: 35 am");
     f->SetAMPM(false);
 
+    runUntil(at(Day1, 7, 40, 0));
+    EXPECT_EQ(nextDateOf(0), "Snoozed until 7: 45") << "put off again, still its alarm's";
+    ASSERT_EQ(stored().size(), 1u);
+    EXPECT_EQ(stored()[0].Index, 0);
     runUntil(at(Day1, 8, 30, 0));
     EXPECT_EQ(rings, (Rings{{"Wake", "07:30:02"}, {"Wake", "07:35:05"}, {"Wake", "07:45:08"}}));
     EXPECT_EQ(Alarms[0].LastDayRung, at(Day1, 0, 0, 0));
@@ -221,13 +236,42 @@ TEST_F(SnoozeTest, ASnoozeTheMachineSleptThroughRingsOnWakingTheSameDayOnly) {
     }
 }
 
+// Held up by another presentation, even past midnight, a snooze rings as soon as it closes: the
+// clock was running at its moment.
 TEST_F(SnoozeTest, ASnoozeDueDuringAnotherPresentationRingsRightAfterIt) {
-    start(at(Day1, 7, 29, 50), {daily("Wake", QTime(7, 30)), daily("Tea", QTime(7, 35))});
-    choices = {5};
-    runUntil(at(Day1, 7, 35, 0));
-    lasting = 20; // Tea stays up over the snooze's moment, 07:35:05
-    runUntil(at(Day1, 7, 40, 0));
-    EXPECT_EQ(rings, (Rings{{"Wake", "07:30:02"}, {"Tea", "07:35:02"}, {"Wake", "07:35:23"}}));
+    struct Case {
+        QTime wake, tea;
+        int teaSeconds;
+        std::string teaRings, snoozeRings;
+    } cases[] = {
+        {QTime(7, 30), QTime(7, 35), 20, "07:35:02", "07:35:23"},
+        {QTime(23, 50), QTime(23, 55), 400, "23:55:02", "00:01:43"},
+    };
+    for (const Case& c : cases) {
+        rings.clear();
+        QFile::remove(snoozeFile());
+        start(at(Day1, c.wake.hour(), c.wake.minute() - 1, 50),
+              {daily("Wake", c.wake), daily("Tea", c.tea)});
+        choices = {5};
+        runUntil(at(Day1, c.tea.hour(), c.tea.minute(), 0));
+        lasting = c.teaSeconds; // Tea stays up over the snooze's moment
+        runUntil(at(Day1.addDays(1), 0, 10, 0));
+        lasting = 3;
+        ASSERT_EQ(rings.size(), 3u) << c.tea.toString().toStdString();
+        EXPECT_EQ(rings[1], std::make_pair(std::string("Tea"), c.teaRings));
+        EXPECT_EQ(rings[2], std::make_pair(std::string("Wake"), c.snoozeRings));
+        EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
+    }
+}
+
+// The program ends while the snooze is presented again: the snooze is still in the file.
+TEST_F(SnoozeTest, ASnoozePresentationCutShortByTheEndOfTheProgramKeepsIt) {
+    start(at(Day1, 7, 29, 50), {daily("Wake", QTime(7, 30))});
+    choices = {5, -1};
+    runUntil(at(Day1, 7, 35, 10));
+    ASSERT_EQ(rings.size(), 2u);
+    ASSERT_EQ(stored().size(), 1u);
+    EXPECT_EQ(clockOf(stored()[0].Due), "07:35:05");
 }
 
 // Snoozed, then the program ends: started again the same day after the moment, the snooze rings
