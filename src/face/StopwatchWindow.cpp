@@ -1,5 +1,6 @@
 #include "StopwatchWindow.h"
 
+#include <QHideEvent>
 #include <QPainter>
 #include <QPolygonF>
 #include <QShowEvent>
@@ -74,10 +75,27 @@ TfrmTimer::TfrmTimer(QWidget* parent)
 }
 
 void TfrmTimer::showEvent(QShowEvent* event) {
-    // Each opening starts stopped at zero; Pause keeps its state.
-    fMsecs = 0;
-    Timer1.stop();
+    // Each opening starts stopped at zero; Pause keeps its state. A restore from minimised
+    // shows the window again without opening it.
+    if (!event->spontaneous() && !fMinimised) {
+        fMsecs = 0;
+        Timer1.stop();
+    }
+    fMinimised = false;
     QDialog::showEvent(event);
+}
+
+void TfrmTimer::hideEvent(QHideEvent* event) {
+    // Closed while minimised: the next show opens it afresh.
+    if (!event->spontaneous())
+        fMinimised = false;
+    QDialog::hideEvent(event);
+}
+
+void TfrmTimer::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        fMinimised = true;
+    QDialog::changeEvent(event);
 }
 
 void TfrmTimer::tbRunClick() {

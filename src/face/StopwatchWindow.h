@@ -37,8 +37,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Counted in whole milliseconds, so no rounding creeps in however long it runs.
     qint64 fMsecs = 0;
+    bool fMinimised = false; // the next show is a restore, not an opening
 };

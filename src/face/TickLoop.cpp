@@ -33,7 +33,9 @@ void TickLoop::UpdateClock() {
 }
 
 void TickLoop::RequestFullRedraw() {
-    fFaceState = RedrawRequested;
+    // Before the first tick a full redraw is due anyway, and that tick must show the face.
+    if (fFaceState != NothingDrawn)
+        fFaceState = RedrawRequested;
 }
 
 void TickLoop::Timer1Timer() {

@@ -1,5 +1,6 @@
 #include "face/StopwatchWindow.h"
 
+#include <QTest>
 #include <QTime>
 #include <QToolButton>
 
@@ -51,6 +52,29 @@ TEST(Stopwatch, TheButtonsCountPauseAndStop) {
     events(timer, 3);
     timer.hide();
     EXPECT_TRUE(timer.Timer1.isActive()) << "closing does not stop it";
+    timer.show();
+    EXPECT_FALSE(timer.Timer1.isActive());
+    EXPECT_EQ(timer.TimePass(), 0);
+}
+
+// Minimised and restored is no new opening: the count runs on.
+TEST(Stopwatch, ARestoreFromMinimisedKeepsTheCount) {
+    TfrmTimer timer;
+    timer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&timer));
+    timer.tbRun->click();
+    events(timer, 5);
+    timer.showMinimized();
+    QTest::qWait(50);
+    timer.showNormal();
+    QTest::qWait(50);
+    EXPECT_TRUE(timer.Timer1.isActive());
+    EXPECT_EQ(shown(timer), QTime(0, 0, 5));
+
+    // Closed while minimised, then opened: afresh.
+    timer.showMinimized();
+    QTest::qWait(50);
+    timer.hide();
     timer.show();
     EXPECT_FALSE(timer.Timer1.isActive());
     EXPECT_EQ(timer.TimePass(), 0);

@@ -17,7 +17,7 @@ struct FakeView : TickView {
     QRect frame{100, 100, 60, 60};
     std::optional<QRect> stopwatch;
     TDateTime stopwatchTime = 0;
-    bool onTop = false, showInForce = true;
+    bool onTop = false, showInForce = true, showSeconds = true;
     int shown = 0, shaped = 0, repaints = 0;
     std::vector<bool> layers;
     QStringList told;
@@ -25,6 +25,7 @@ struct FakeView : TickView {
 
     bool ShowInForce() const override { return showInForce; }
     bool AlwaysOnTop() const override { return onTop; }
+    bool ShowSeconds() const override { return showSeconds; }
     std::optional<QRect> StopwatchGeometry() const override { return stopwatch; }
     TDateTime StopwatchTime() const override { return stopwatchTime; }
     QRect ClockGeometry() const override { return frame; }
@@ -98,6 +99,45 @@ TEST_F(TickLoopTest, FirstTickDrawsEverythingAndLaterTicksMoveOnlyTheMarker) {
     EXPECT_EQ(fLoop.Scene().readout.text, "10:10:31 AM");
     EXPECT_NEAR(fLoop.Scene().marker.centre.y(), -55, 1e-9); // half past: 6 o'clock
     EXPECT_EQ(shownBitmap(), 0);
+}
+
+// A full redraw asked for before the first tick (T pressed at once) leaves that tick to show the
+// face and create the marker and read-out.
+TEST_F(TickLoopTest, ARedrawAskedBeforeTheFirstTickStillShowsTheFace) {
+    at(10, 10, 30);
+    fLoop.RequestFullRedraw();
+    fLoop.Timer1Timer();
+    EXPECT_EQ(fView.shown, 1);
+    EXPECT_EQ(fLoop.FaceState(), 10);
+    EXPECT_TRUE(fLoop.Scene().readout.created);
+    EXPECT_TRUE(fLoop.Scene().marker.created);
+}
+
+// The read-out shows seconds when asked to, and always while the stopwatch runs.
+TEST_F(TickLoopTest, TheStopwatchForcesSecondsOnTheReadout) {
+    struct Case {
+        bool showSeconds, stopwatch;
+        const char* text;
+    } cases[] = {
+        {false, false, "10:10 AM"}, {false, true, "12:02:05 AM"}, {true, false, "10:10:01 AM"}};
+    for (const Case& c : cases) {
+        FakeView view;
+        view.clock = &fClock;
+        TickLoop loop(view, fClock);
+        loop.Now = [this] {
+            return fNow;
+        };
+        view.showSeconds = c.showSeconds;
+        at(10, 10, 0);
+        loop.Timer1Timer();
+        if (c.stopwatch) {
+            view.stopwatch = QRect(300, 500, 201, 80);
+            view.stopwatchTime = DateTime::FromDateAndTime(QDate(1899, 12, 30), QTime(0, 2, 5));
+        }
+        at(10, 10, 1);
+        loop.Timer1Timer();
+        EXPECT_EQ(loop.Scene().readout.text, c.text) << c.showSeconds << c.stopwatch;
+    }
 }
 
 TEST_F(TickLoopTest, MinuteChangesSwapTheBitmapsAndJumpsUseTheNewParity) {
