@@ -158,6 +158,9 @@ TfrmOptions::TfrmOptions(QWidget* parent)
         connect(input, &TSpinEdit::changed, this, [this] { bbHourStCClick(nullptr); });
     for (TSpinEdit* edge : {d.seInnerEdge, d.seOuterEdge})
         connect(edge, &TSpinEdit::changed, this, [this] {
+            // While a skin fills the page its edges show as stored; Clock2Visual ties them after.
+            if (fSkin.Locked)
+                return;
             bbHourStCClick(nullptr);
             ApplyCrossBounds();
         });

@@ -41,6 +41,8 @@ int TSpinEdit::Value() const {
 
 void TSpinEdit::SetValue(int value) {
     setValue(clamped(value));
+    // The spin box rewrites its text silently when its value stays (an emptied field): tell it.
+    textMayHaveChanged();
 }
 
 void TSpinEdit::stepBy(int steps) {

@@ -187,7 +187,10 @@ TEST_F(OptionsDialogTest, TheTicksRingEdgesBoundEachOther) {
     crossed.InnerBand.Edge = 70;
     crossed.OuterBand.Edge = 30;
     load(crossed);
-    d.seTicsWidth->SetValue(3);
+    EXPECT_EQ(d.seInnerEdge->Value(), 70);
+    EXPECT_EQ(d.seOuterEdge->Value(), 30) << "shown as stored";
+    d.seTicsWidth->SetValue(7);
+    ASSERT_EQ(Clock.TicsWidth, 7) << "an edit was written";
     EXPECT_EQ(Clock.InnerBand.Edge, 70);
     EXPECT_EQ(Clock.OuterBand.Edge, 30);
 }

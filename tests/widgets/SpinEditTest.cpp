@@ -74,3 +74,21 @@ TEST(SpinEdit, LeavingTheFieldAndSteppingKeepTheBounds) {
     input.stepBy(1);
     EXPECT_EQ(input.Value(), 95) << "a step from a typed value out of bounds lands inside";
 }
+
+// An emptied field (or a lone "-") left while the box still holds the bound: the text it gets
+// back is told, so whoever followed the typing sees the value again.
+TEST(SpinEdit, AFieldEmptiedAndLeftTellsTheValueItShowsAgain) {
+    TSpinEdit input(20, 95);
+    input.show();
+    for (const QString typed : {"", "-"}) {
+        input.SetValue(20);
+        input.setFocus();
+        type(input, typed);
+        QSignalSpy changed(&input, &TSpinEdit::changed);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(&input, &out);
+        EXPECT_EQ(input.text(), "20") << typed.toStdString();
+        EXPECT_EQ(changed.count(), 1) << typed.toStdString();
+        EXPECT_EQ(input.Value(), 20);
+    }
+}
