@@ -384,5 +384,6 @@ bool TfrmZizAza::ShowSeconds() const {
 }
 
 int TfrmZizAza::DigitalFormat() const {
-    return fOptions ? std::max(0, fOptions->Design().rgDigFormat->checkedId()) : 0;
+    // -1 when no format is chosen: the read-out shows nothing then.
+    return fOptions ? fOptions->Design().rgDigFormat->checkedId() : 0;
 }

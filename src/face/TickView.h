@@ -17,7 +17,7 @@ public:
     virtual bool ShowInForce() const { return true; }  // the tray menu's Show is checked
     virtual bool AlwaysOnTop() const { return false; } // "Always On Top"
     virtual bool ShowSeconds() const { return true; }  // "Show seconds"
-    virtual int DigitalFormat() const { return 0; }    // 0 "AMPM", 1 "24"
+    virtual int DigitalFormat() const { return 0; }    // 0 "AMPM", 1 "24", -1 none
     // The stopwatch window's frame and elapsed time while it is visible.
     virtual std::optional<QRect> StopwatchGeometry() const { return std::nullopt; }
     virtual TDateTime StopwatchTime() const { return 0; }

@@ -1,3 +1,5 @@
+#include "alarms/AlarmEditor.h"
+#include "alarms/AlarmModePages.h"
 #include "app/ClockSettings.h"
 #include "app/ClockWindow.h"
 #include "app/StartSettings.h"
@@ -11,6 +13,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -150,6 +153,22 @@ TEST_F(ClockSettingsTest, StoredValuesComeBackAndGoOutAgain) {
                      "RandomSkin=1\nRandomSkinGallery=\n[Position]\nKeepIt=0\nLeft=5000\nTop=-300\n"
                      "[Size]\nKeepIt=0\nLastOne=0\n")
         << "position kept as stored, size not kept";
+}
+
+// No format chosen (a negative DigFrm): the read-out shows no text, the alarm editor its 24-hour
+// times, and the choice is written back as it was.
+TEST_F(ClockSettingsTest, NoReadoutFormatMeansAnEmptyReadout) {
+    writeIni("[Default]\nDigFrm=-1\n");
+    ClockSettings settings;
+    settings.Load(window, options, {});
+    EXPECT_EQ(d.rgDigFormat->checkedId(), -1);
+    EXPECT_EQ(window.DigitalFormat(), -1);
+    window.Tick().Timer1Timer();
+    window.Tick().Timer1Timer();
+    EXPECT_EQ(window.Tick().Scene().readout.text, "");
+    EXPECT_EQ(options.Alarm().pcAlarmMode->TimePickerOnce->displayFormat(), "H: mm");
+    settings.Save(window, options);
+    EXPECT_TRUE(ini().contains("DigFrm=-1\n"));
 }
 
 // A start-up skin that cannot be read is told and the clock starts all the same: on the default
