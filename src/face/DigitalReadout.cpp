@@ -17,7 +17,8 @@ void ApplyReadoutAppearance(const TClock& clock, int width, ClockScene::Readout&
     readout.font = QFont(clock.Digit.FontName.text());
     readout.font.setPointSize(int(std::clamp<qint64>(points, 1, 1000)));
 
-    const double ring = (clock.OuterBand.Edge + 100) / 2.0;
+    // Widened first: a hand-edited edge near the int limit must not wrap.
+    const double ring = (double(clock.OuterBand.Edge) + 100) / 2.0;
     if (clock.Digit.Position == 1)
         anchorBase = ring;
     else if (clock.Digit.Position == 2)

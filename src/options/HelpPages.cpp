@@ -15,7 +15,8 @@ the centre). Near an edge it snaps onto it.</p>
 <p>A <b>right click</b> on the clock opens these options; <b>OK</b> closes them again.</p>
 <p><b>T</b> turns the clock into a stopwatch that rides on its bar; closing the stopwatch bar
 brings the clock back.</p>
-<p><b>H</b> hides the clock. A click on its icon in the notification area shows it again.</p>
+<p><b>H</b> hides the clock. A double-click on its icon in the notification area shows it
+again; a right click on the icon opens its menu.</p>
 <h3>Starting with the desktop</h3>
 <p>If the clock starts by itself when you log in and you no longer want it to, remove its
 entry from your desktop's autostart settings (on most Linux desktops, the file
@@ -58,7 +59,7 @@ Tuesday, in the months you choose).</p>
 output. Your own pictures and sounds may be used. A click closes it; a right click puts it
 off by 5 minutes up to an hour, and the list then shows it as <i>Snoozed until</i> that time.
 Deleting, editing or switching off the alarm ends its snooze.</p>
-<p>Instead, the <b>Open Doc</b> tab starts any file with the program your desktop uses for it,
+<p>Instead, the <b>Open Location</b> tab starts any file with the program your desktop uses for it,
 music and videos included, or opens a web address.</p>
 <p>To make an alarm that shows a text, type the message instead of a file name in the picture
 dialog.</p>

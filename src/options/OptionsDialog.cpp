@@ -38,6 +38,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <climits>
 #include <utility>
 
 namespace {
@@ -243,8 +245,10 @@ void TfrmOptions::Clock2Visual() {
 }
 
 void TfrmOptions::ApplyCrossBounds() {
-    fDesign->seOuterEdge->SetMinValue(fDesign->seInnerEdge->Value() - 1);
-    fDesign->seInnerEdge->SetMaxValue(fDesign->seOuterEdge->Value() + 1);
+    // A typed value may sit at the int's limit: the bound stops there instead of wrapping.
+    const qint64 inner = fDesign->seInnerEdge->Value(), outer = fDesign->seOuterEdge->Value();
+    fDesign->seOuterEdge->SetMinValue(int(std::max<qint64>(inner - 1, INT_MIN)));
+    fDesign->seInnerEdge->SetMaxValue(int(std::min<qint64>(outer + 1, INT_MAX)));
 }
 
 void TfrmOptions::Visual2Clock() {

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <cmath>
 
 namespace {
@@ -92,6 +94,15 @@ TEST(DigitalReadout, AppearanceFollowsTheSkin) {
         EXPECT_TRUE(readout.visible);
         EXPECT_DOUBLE_EQ(readout.anchorY, c.anchorY) << c.position;
     }
+    // Hand-edited edges at the int's limits do not wrap.
+    for (const int edge : {INT_MAX, INT_MIN}) {
+        TClock extreme = clock;
+        extreme.OuterBand.Edge = edge;
+        extreme.Digit.Position = 1;
+        ApplyReadoutAppearance(extreme, 400, readout, base);
+        EXPECT_DOUBLE_EQ(readout.anchorY, (double(edge) + 100) / 2 - 3) << edge;
+    }
+    ApplyReadoutAppearance(clock, 400, readout, base);
     // A position no dialog offers keeps the last height and does not sink at every redraw.
     clock.Digit.Position = 7;
     ApplyReadoutAppearance(clock, 400, readout, base);

@@ -20,12 +20,17 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <climits>
 
 namespace {
 class OptionsDialogTest : public ::testing::Test {
@@ -193,6 +198,32 @@ TEST_F(OptionsDialogTest, TheTicksRingEdgesBoundEachOther) {
     ASSERT_EQ(Clock.TicsWidth, 7) << "an edit was written";
     EXPECT_EQ(Clock.InnerBand.Edge, 70);
     EXPECT_EQ(Clock.OuterBand.Edge, 30);
+
+    // Typed values at the int's limits bound the other edge there, without wrapping round.
+    d.seOuterEdge->findChild<QLineEdit*>()->setText(QString::number(INT_MAX));
+    EXPECT_EQ(d.seInnerEdge->MaxValue(), INT_MAX);
+    d.seInnerEdge->findChild<QLineEdit*>()->setText(QString::number(INT_MIN));
+    EXPECT_EQ(d.seOuterEdge->MinValue(), INT_MIN);
+}
+
+// Every tab the help pages name in bold is one the alarm editor or the dialog shows.
+TEST_F(OptionsDialogTest, TheHelpNamesTheTabsAsTheyAreCaptioned) {
+    QStringList tabs;
+    for (const QTabWidget* pages : fDialog.findChildren<QTabWidget*>())
+        for (int i = 0; i < pages->count(); ++i)
+            tabs << pages->tabText(i).trimmed();
+    static const QRegularExpression named(
+        QStringLiteral("font-weight:[6-9]00;\">([^<]+)</span> tab"));
+    int seen = 0;
+    for (const QTextBrowser* page : fDialog.findChildren<QTextBrowser*>()) {
+        auto found = named.globalMatch(page->toHtml());
+        while (found.hasNext()) {
+            const QString name = found.next().captured(1);
+            EXPECT_TRUE(tabs.contains(name)) << name.toStdString();
+            ++seen;
+        }
+    }
+    EXPECT_GE(seen, 1);
 }
 
 TEST_F(OptionsDialogTest, OkSavesAndClosesEscOnlyCloses) {
