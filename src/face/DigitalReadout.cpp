@@ -3,6 +3,7 @@
 #include "FaceColors.h"
 #include "common/Rounding.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -32,6 +33,10 @@ void ApplyReadoutAppearance(const TClock& clock, int width, ClockScene::Readout&
     const tBandColor& band = clock.Digit.Position == 2 ? clock.InnerBand : clock.OuterBand;
     readout.frameColor = Color::ToQColor(band.EndColor);
     readout.fillColor = Color::ToQColor(CalcColor(band.StColor, band.EndColor, 100, 30));
+}
+
+QString ReadoutFamily(const TClock& clock) {
+    return QFontInfo(QFont(clock.Digit.FontName.text())).family();
 }
 
 QString ReadoutPattern(int format, const QString& DigFrmAMPM, const QString& DigFrm24,

@@ -11,6 +11,10 @@
 void ApplyReadoutAppearance(const TClock& clock, int width, ClockScene::Readout& readout,
                             double& anchorBase);
 
+// The family the read-out draws with: the skin's, or the one the system puts in place of a
+// family it lacks.
+QString ReadoutFamily(const TClock& clock);
+
 // The read-out's pattern: the 12-hour one at format 0, the 24-hour one at format 1, none
 // otherwise; without ":ss" unless seconds are to be shown.
 QString ReadoutPattern(int format, const QString& DigFrmAMPM, const QString& DigFrm24,

@@ -166,8 +166,10 @@ TfrmOptions::TfrmOptions(QWidget* parent)
             bbHourStCClick(nullptr);
             ApplyCrossBounds();
         });
-    for (QComboBox* list : {d.cbSecStyle, d.cbDigPosition, d.cbFontNames})
+    for (QComboBox* list : {d.cbSecStyle, d.cbDigPosition})
         connect(list, &QComboBox::currentIndexChanged, this, [this] { bbHourStCClick(nullptr); });
+    // Only the user's pick: the list also moves to show the font drawn for a missing one.
+    connect(d.cbFontNames, &QComboBox::activated, this, [this] { bbHourStCClick(nullptr); });
     for (QCheckBox* box : {d.chkDigSec, d.chkStayOnTop})
         connect(box, &QCheckBox::clicked, this, [this] { bbHourStCClick(nullptr); });
     connect(d.rgShape, &QButtonGroup::idClicked, this, [this] { OKBtnClick(fDesign->rgShape); });

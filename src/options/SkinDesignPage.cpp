@@ -1,5 +1,6 @@
 #include "SkinDesignPage.h"
 
+#include "face/DigitalReadout.h"
 #include "face/PatternBrush.h"
 #include "widgets/ColorButton.h"
 #include "widgets/LayoutRow.h"
@@ -147,6 +148,8 @@ SkinDesignPage::SkinDesignPage(QWidget* parent)
     cbRandomSkinGallery->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cbRandomSkinGallery->setMinimumContentsLength(12);
     cbFontNames->setToolTip(QStringLiteral("Digital clock font"));
+    // Connected before the dialog's own handler, which writes the pick into the skin.
+    connect(cbFontNames, &QComboBox::activated, this, [this] { fFontPicked = true; });
     auto* digital = new QVBoxLayout;
     digital->addLayout(LayoutRow(QStringLiteral("Pos."), cbDigPosition, QStringLiteral("Size"),
                                  seDigSize, QStringLiteral("%"), chkDigSec));
@@ -203,13 +206,13 @@ void SkinDesignPage::FillFrom(const TClock& c) {
     cbDigPosition->setCurrentIndex(c.Digit.Position >= 0 && c.Digit.Position < 4 ? c.Digit.Position
                                                                                  : -1);
     seDigSize->SetValue(c.Digit.Size);
+    // A family this system lacks shows as the one drawn in its place, never as the last skin's.
     int font =
         cbFontNames->findText(c.Digit.FontName.text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (font < 0)
-        font = cbFontNames->findText(QStringLiteral("Arial"),
-                                     Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (font >= 0)
-        cbFontNames->setCurrentIndex(font);
+        font = cbFontNames->findText(ReadoutFamily(c), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    cbFontNames->setCurrentIndex(font);
+    fFontPicked = false;
     bbDigColor->SetColor(c.Digit.Color);
     chkDigSec->setChecked(!c.DigitSec);
 }
@@ -228,7 +231,9 @@ void SkinDesignPage::CopyInto(TClock& c) const {
     c.Trans = std::uint8_t(std::clamp(seTransparency->Value(), 0, 255)); // typed text never wraps
     c.Digit.Position = cbDigPosition->currentIndex();
     c.Digit.Size = seDigSize->Value();
-    c.Digit.FontName.setText(cbFontNames->currentText().left(30));
+    // Only a font the user picked is written: a stand-in for a missing one is not.
+    if (fFontPicked)
+        c.Digit.FontName.setText(cbFontNames->currentText().left(30));
     c.Digit.Color = bbDigColor->Tag;
     c.DigitSec = !chkDigSec->isChecked();
 }

@@ -54,4 +54,7 @@ public:
     QComboBox* cbRandomSkinGallery;
     QButtonGroup* rgDigFormat;
     QPushButton* sbSaveSettings;
+
+private:
+    bool fFontPicked = false; // the user chose a font since the skin was filled in
 };

@@ -3,6 +3,7 @@
 #include "alarms/AlarmRecord.h"
 #include "common/BrevalonError.h"
 #include "face/ClockRecord.h"
+#include "face/DigitalReadout.h"
 #include "options/SkinDesignPage.h"
 #include "widgets/ColorButton.h"
 #include "widgets/ErrorReport.h"
@@ -204,6 +205,35 @@ TEST_F(OptionsDialogTest, TheTicksRingEdgesBoundEachOther) {
     EXPECT_EQ(d.seInnerEdge->MaxValue(), INT_MAX);
     d.seInnerEdge->findChild<QLineEdit*>()->setText(QString::number(INT_MIN));
     EXPECT_EQ(d.seOuterEdge->MinValue(), INT_MIN);
+}
+
+// A skin whose font this system lacks shows the family drawn in its place, and keeps its own
+// font through other edits; a font the user picks is written.
+TEST_F(OptionsDialogTest, TheReadoutFontIsWrittenOnlyWhenPicked) {
+    QComboBox* fonts = d.cbFontNames;
+    ASSERT_GE(fonts->count(), 2);
+    for (const char* missing : {"Nope Sans", "Arial"}) {
+        TClock listed = DefaultClock();
+        listed.Digit.FontName.setText(fonts->itemText(fonts->count() - 1));
+        load(listed);
+        TClock skin = DefaultClock();
+        skin.Digit.FontName.setText(missing);
+        if (fonts->findText(missing) >= 0)
+            continue; // this system has it: nothing stands in
+        load(skin);
+        EXPECT_EQ(fonts->currentText(), ReadoutFamily(skin)) << missing;
+        d.seTicsWidth->SetValue(7);
+        ASSERT_EQ(Clock.TicsWidth, 7);
+        EXPECT_EQ(Clock.Digit.FontName.text(), missing) << "kept through another edit";
+    }
+    const QString kept = Clock.Digit.FontName.text();
+    fonts->setCurrentIndex(0); // the program moving the list is no pick
+    d.seTicsWidth->SetValue(8);
+    EXPECT_EQ(Clock.Digit.FontName.text(), kept);
+    fonts->setFocus();
+    QTest::keyClick(fonts, Qt::Key_Down); // a pick with the keyboard
+    ASSERT_EQ(fonts->currentIndex(), 1);
+    EXPECT_EQ(Clock.Digit.FontName.text(), fonts->currentText().left(30));
 }
 
 // Every tab the help pages name in bold is one the alarm editor or the dialog shows.
