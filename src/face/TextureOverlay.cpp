@@ -27,10 +27,11 @@ QString FindTextureFile(const QString& entry) {
 
 void ApplyTextureOverlay(TClock& clock, ClockScene::Overlay& overlay,
                          const std::function<void(const QString&)>& tell) {
-    // The fill style stays as last set while a pattern or picture is in force: the texture
-    // chooser falls back to it when the picture is cleared.
+    // Built from the skin alone: a pattern or picture has no fill style under it, so the texture
+    // chooser shows, and "Clear" leaves, exactly what the skin keeps.
     overlay.pattern = QImage();
     overlay.picture = QImage();
+    overlay.hatch = Qt::NoBrush;
     const QString entry = clock.TexStyle.text();
 
     if (const auto n = TextureEntry::Number(entry)) {
@@ -41,7 +42,8 @@ void ApplyTextureOverlay(TClock& clock, ClockScene::Overlay& overlay,
         else
             overlay.hatch = TextureEntry::Hatch(*n);
     } else {
-        TexIndex = 0;
+        // The list's "None": what is left when the picture is cleared or cannot be shown.
+        TexIndex = TextureEntry::HatchEntry(Qt::NoBrush);
         TexFile = FindTextureFile(entry);
         if (TexFile.isEmpty())
             tell(QStringLiteral("Texture file not found."));
@@ -54,9 +56,6 @@ void ApplyTextureOverlay(TClock& clock, ClockScene::Overlay& overlay,
                 clock.TexStyle.setText(TexFile);
             }
         }
-        // A picture that failed shows nothing rather than the fill underneath.
-        if (TexFile.isEmpty())
-            overlay.hatch = Qt::NoBrush;
     }
     // Set even for "None", so the chooser's colour matches the skin's.
     overlay.color = Color::ToQColor(clock.TexColor);

@@ -187,6 +187,7 @@ void TBrushDialog::Button1Click(bool withSender) {
         }
     }
     CheckImageButton();
+    RedrawShape();
     edited();
 }
 
@@ -233,7 +234,8 @@ void TBrushDialog::CheckImageButton() {
 }
 
 void TBrushDialog::RedrawShape() {
-    BColor->setEnabled(TheBrush.hatch != Qt::NoBrush);
+    // The colour paints fill styles and patterns; a picture keeps its own.
+    BColor->setEnabled(TheBrush.hatch != Qt::NoBrush || !TheBrush.pattern.isNull());
 }
 
 void TBrushDialog::reject() {

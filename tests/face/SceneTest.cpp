@@ -154,7 +154,7 @@ TEST(TextureOverlay, NumbersPatternsAndPictures) {
     EXPECT_EQ(overlay.transparency, 100);
     EXPECT_EQ(TexIndex, 4);
     apply("9"); // pattern 2, the checkerboard
-    EXPECT_EQ(overlay.hatch, Qt::FDiagPattern) << "kept for the chooser to fall back to";
+    EXPECT_EQ(overlay.hatch, Qt::NoBrush) << "no fill style under a pattern";
     ASSERT_FALSE(overlay.pattern.isNull());
     EXPECT_EQ(qAlpha(overlay.pattern.pixel(0, 0)), 255);
     for (const char* none : {"1", "20", "-1", "99"}) {
@@ -169,7 +169,7 @@ TEST(TextureOverlay, NumbersPatternsAndPictures) {
     EXPECT_FALSE(overlay.picture.isNull());
     EXPECT_EQ(TexFile, textures + "wood.png");
     EXPECT_EQ(clock.TexStyle.text(), textures + "wood.png");
-    EXPECT_EQ(TexIndex, 0);
+    EXPECT_EQ(TexIndex, 1) << "the list's None: what clearing the picture leaves";
     // A moved installation still finds it by its file name.
     apply("/old/place/wood.png");
     EXPECT_EQ(TexFile, textures + "wood.png");

@@ -146,6 +146,48 @@ TEST_F(TextureChooserTest, OkStoresTheChoice) {
     }
 }
 
+// Straight after a full redraw (a start, a skin opened) the chooser opens on what the skin keeps,
+// offers the colour wherever it paints, and what "Clear" shows is what OK stores and the next
+// full redraw draws.
+TEST_F(TextureChooserTest, AfterARedrawTheChooserShowsWhatTheSkinKeeps) {
+    const QString oak = writeBitmap(fTextures + "oak.bmp");
+    struct Case {
+        QString start;
+        QString row;
+        bool colour;
+        bool clear;
+        QString stored;
+    } cases[] = {
+        {oak, "None", false, true, "1"},    {oak, "None", false, false, oak},
+        {"13", "Zig zag", true, true, "1"}, {"6", "Cross", true, false, "6"},
+        {"1", "None", false, false, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start.toStdString() + (c.clear ? " cleared" : ""));
+        fOverlay = {};
+        fOverlay.hatch = Qt::SolidPattern; // left over from the skin before
+        applySkin(c.start, 55);
+        Qt::BrushStyle hatch = Qt::NoBrush;
+        bool pattern = false, picture = false;
+        runChooser([&](TBrushDialog& chooser) {
+            EXPECT_EQ(chooser.LStyle->currentItem()->text(), c.row);
+            EXPECT_EQ(chooser.BColor->isEnabled(), c.colour);
+            if (c.clear)
+                chooser.Button1->click();
+            hatch = fOverlay.hatch;
+            pattern = !fOverlay.pattern.isNull();
+            picture = !fOverlay.picture.isNull();
+            chooser.Button2->click();
+        });
+        EXPECT_EQ(Clock.TexStyle.text(), c.stored);
+        TexFile.clear();
+        ApplyTextureOverlay(Clock, fOverlay, [](const QString&) {});
+        EXPECT_EQ(fOverlay.hatch, hatch) << "the next full redraw draws what was shown";
+        EXPECT_EQ(!fOverlay.pattern.isNull(), pattern);
+        EXPECT_EQ(!fOverlay.picture.isNull(), picture);
+    }
+}
+
 TEST_F(TextureChooserTest, EveryChangeReachesTheClockAtOnce) {
     applySkin("4");
     const QString picture = writeBitmap(fTextures + "stone.bmp");
