@@ -93,6 +93,7 @@ void SkinFile::SetSettingFile(const QString& Value) {
 
 void SkinFile::NameSettingFile(const QString& Value) {
     fSettingFile = Value;
+    Edited = false;
     // Unnamed, the skin in use is the fallback, and is called by its name.
     emit activeSkinNameChanged(QFileInfo(GetSettingFile()).completeBaseName());
 }

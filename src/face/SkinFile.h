@@ -46,6 +46,8 @@ public:
     bool Locked = false;
     // "Permanent clock size": opening another skin keeps the window's size.
     bool KeepSize = false;
+    // The live skin was edited since it was opened or saved.
+    bool Edited = false;
 
     // Replaces the installed-font lookup (tests); an empty one restores it.
     void setFontCheck(FontCheck check);

@@ -27,6 +27,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
@@ -40,6 +41,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -73,6 +75,14 @@ TfrmOptions::TfrmOptions(QWidget* parent)
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
                    ? dialog.selectedFiles().constFirst()
                    : QString();
+    })
+    , AskDiscardSkin([this](const QString& name) {
+        return QMessageBox::question(this, QStringLiteral("Brevalon"),
+                                     QStringLiteral("The skin \"%1\" was changed and not saved.\n"
+                                                    "Open the other skin and discard the changes?")
+                                         .arg(name),
+                                     QMessageBox::Discard | QMessageBox::Cancel,
+                                     QMessageBox::Cancel) == QMessageBox::Discard;
     })
     , bbClose(new QPushButton(QStringLiteral("Close the clock")))
     , stActiveSkin(new QLabel)
@@ -256,7 +266,13 @@ void TfrmOptions::ApplyCrossBounds() {
 void TfrmOptions::Visual2Clock() {
     if (fSkin.Locked)
         return;
+    TClock before = Clock;
     fDesign->CopyInto(Clock);
+    // With "Permanent clock size" the size outlives the skin: a new size is no edit to lose.
+    if (fSkin.KeepSize)
+        before.Size = Clock.Size;
+    if (std::memcmp(&before, &Clock, sizeof Clock) != 0)
+        fSkin.Edited = true;
     emit clockEdited();
 }
 
@@ -276,6 +292,8 @@ void TfrmOptions::PageControl1Change(int index) {
 }
 
 void TfrmOptions::ImageClick(const QString& name) {
+    if (fSkin.Edited && !AskDiscardSkin(QFileInfo(fSkin.GetSettingFile()).completeBaseName()))
+        return;
     fSkin.SetSettingFile(fmGallery1->ActiveSkinDir() + name + QStringLiteral(".clk"));
 }
 
@@ -332,6 +350,7 @@ void TfrmOptions::bbPatternClick() {
         return;
     Clock.TexTransparency = fOverlay->transparency;
     Clock.TexStyle.setText((TexFile.isEmpty() ? QString::number(TexIndex) : TexFile).left(120));
+    fSkin.Edited = true;
 }
 
 void TfrmOptions::sbSaveSettingsClick() {
@@ -378,6 +397,8 @@ void TfrmOptions::TakeSnapshot(const QString& FileName) {
     const bool wasOnTop = onTop->isChecked();
     const qint32 size = Clock.Size;
     const QPoint place = fClockWindow->pos();
+    // Posing the clock is no edit of the skin.
+    const bool edited = fSkin.Edited;
 
     if (!wasOnTop) {
         onTop->setChecked(true);
@@ -407,4 +428,5 @@ void TfrmOptions::TakeSnapshot(const QString& FileName) {
     Clock.Size = size;
     fClockWindow->move(place);
     emit clockEdited();
+    fSkin.Edited = edited;
 }

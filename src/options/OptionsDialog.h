@@ -68,6 +68,8 @@ public:
     std::function<std::optional<QColor>(const QColor& initial)> ChooseColor;
     // Asks where to save the skin, starting from `file`; empty when the user cancels.
     std::function<QString(const QString& file)> AskSkinFileName;
+    // Asks whether the edits of skin `name` may be dropped for another skin; tests answer it.
+    std::function<bool(const QString& name)> AskDiscardSkin;
 
     QPushButton* bbClose;
     QLabel* stActiveSkin;

@@ -3,9 +3,11 @@
 #include "options/OptionsDialog.h"
 #include "options/SkinDesignPage.h"
 #include "storage/FolderListing.h"
+#include "widgets/SpinEdit.h"
 
 #include "support/ScopedEnv.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -97,4 +100,70 @@ TEST_F(GalleryTest, OnlyPairsShowInRowsOfThreeAndAClickOpensTheSkin) {
     gallery.tbSkins->setCurrentIndex(1);
     EXPECT_TRUE(gallery.ImgArr.empty()) << "the other gallery is empty";
     gallery.ClearImages();
+}
+
+// A gallery click over a skin edited since it was opened or saved asks first; Cancel keeps the
+// edit and the skin in use, Discard opens the other. Nothing to lose, nothing asked.
+TEST_F(GalleryTest, AnEditedSkinIsNotDroppedWithoutAsking) {
+    for (const char* name : {"a", "b"}) {
+        picture("Natural", name);
+        skin("Natural", name, name == QString("a") ? 400 : 321);
+    }
+    struct Case {
+        const char* what;
+        bool asked;
+        bool discard;
+        QString inUse;
+    } cases[] = {
+        {"nothing", false, false, "b"},
+        {"ticks", true, false, "a"},
+        {"ticks", true, true, "b"},
+        {"ticks, then saved", false, false, "b"},
+        {"size, kept anyway", false, false, "b"},
+        {"texture", true, false, "a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + (c.discard ? " discard" : ""));
+        TfrmOptions dialog;
+        dialog.Design().chkKeepSize->setChecked(std::string(c.what) == "size, kept anyway");
+        TfmGallery& gallery = dialog.Gallery();
+        gallery.Init();
+        gallery.SkinsUpdate();
+        ASSERT_EQ(gallery.ImgArr.size(), 2u);
+        dialog.show();
+        QTest::mouseClick(gallery.ImgArr[0], Qt::LeftButton);
+        ASSERT_EQ(dialog.Skin().GetSettingFile(), fSkins + "Natural/a.clk");
+        int asked = 0;
+        dialog.AskDiscardSkin = [&](const QString& name) {
+            EXPECT_EQ(name, "a");
+            ++asked;
+            return c.discard;
+        };
+        const std::string what = c.what;
+        if (what.starts_with("ticks"))
+            dialog.Design().seTicsWidth->SetValue(9);
+        if (what == "ticks, then saved") {
+            dialog.AskSkinFileName = [&](const QString&) {
+                return fSkins + "Natural/a.clk";
+            };
+            dialog.sbSaveSettingsClick();
+        }
+        if (what == "size, kept anyway")
+            dialog.Design().seSize->SetValue(222);
+        if (what == "texture") {
+            QTimer::singleShot(0, [] {
+                if (auto* chooser = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                    chooser->accept();
+            });
+            ClockScene::Overlay overlay;
+            dialog.SetOverlayBrush(&overlay);
+            dialog.bbPatternClick(); // OK in the texture chooser
+        }
+        QTest::mouseClick(gallery.ImgArr[1], Qt::LeftButton);
+        EXPECT_EQ(asked, c.asked ? 1 : 0);
+        EXPECT_EQ(dialog.Skin().GetSettingFile(), fSkins + "Natural/" + c.inUse + ".clk");
+        if (c.asked && !c.discard && what == "ticks") {
+            EXPECT_EQ(Clock.TicsWidth, 9) << "the edit stays";
+        }
+    }
 }
