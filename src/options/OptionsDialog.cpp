@@ -7,6 +7,7 @@
 #include "Snapshot.h"
 #include "alarms/AlarmEditor.h"
 #include "common/BrevalonError.h"
+#include "face/SkinThumbnail.h"
 #include "face/TextureOverlay.h"
 #include "storage/AtomicFile.h"
 #include "widgets/ColorButton.h"
@@ -378,6 +379,18 @@ void TfrmOptions::sbSaveSettingsClick() {
 }
 
 namespace {
+void keepThumbnail(const QString& path, const QImage& picture) {
+    try {
+        WriteFileAtomically(path, [&picture](QIODevice& device) {
+            if (!picture.save(&device, "JPG", 90))
+                throw BrevalonError(QStringLiteral("The thumbnail could not be written."));
+        });
+    } catch (const BrevalonError& error) {
+        // The skin itself is saved; the clock still comes back as it was.
+        ErrorReport::Show(error.text(), path);
+    }
+}
+
 // Lets the window system show what was just changed before the screen is read.
 void settle() {
     QEventLoop wait;
@@ -387,12 +400,14 @@ void settle() {
 } // namespace
 
 void TfrmOptions::TakeSnapshot(const QString& FileName) {
-    // A hidden clock has nothing to show.
-    if (!fClockWindow || !fClockWindow->isVisible())
-        return;
-    settle();
     const QFileInfo skin(FileName);
     const QString thumbnail = skin.path() + u'/' + skin.completeBaseName() + QStringLiteral(".jpg");
+    // A hidden clock stays hidden: its picture is drawn off screen, in the thumbnails' pose.
+    if (!fClockWindow || !fClockWindow->isVisible()) {
+        keepThumbnail(thumbnail, SkinThumbnail::Render(Clock));
+        return;
+    }
+    settle();
     QCheckBox* onTop = fDesign->chkStayOnTop;
     const bool wasOnTop = onTop->isChecked();
     const qint32 size = Clock.Size;
@@ -410,16 +425,7 @@ void TfrmOptions::TakeSnapshot(const QString& FileName) {
     fClockWindow->move(frameGeometry().topLeft() + QPoint(30, 120));
     fmGallery1->ClearImages();
     settle();
-    const QImage picture = CaptureScreenRect(fClockWindow->frameGeometry());
-    try {
-        WriteFileAtomically(thumbnail, [&picture](QIODevice& device) {
-            if (!picture.save(&device, "JPG", 90))
-                throw BrevalonError(QStringLiteral("The thumbnail could not be written."));
-        });
-    } catch (const BrevalonError& error) {
-        // The skin itself is saved; the clock still comes back as it was.
-        ErrorReport::Show(error.text(), thumbnail);
-    }
+    keepThumbnail(thumbnail, CaptureScreenRect(fClockWindow->frameGeometry()));
 
     if (!wasOnTop) {
         onTop->setChecked(false);

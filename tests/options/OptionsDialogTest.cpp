@@ -4,6 +4,7 @@
 #include "common/BrevalonError.h"
 #include "face/ClockRecord.h"
 #include "face/DigitalReadout.h"
+#include "face/SkinThumbnail.h"
 #include "options/SkinDesignPage.h"
 #include "widgets/ColorButton.h"
 #include "widgets/ErrorReport.h"
@@ -307,10 +308,25 @@ TEST_F(OptionsDialogTest, SaveSkinAsWritesTheSkinAndMakesItTheOneInUse) {
     EXPECT_EQ(told.size(), 1);
     EXPECT_EQ(fDialog.Skin().GetSettingFile(), before);
 
+    // With the clock hidden in the tray its thumbnail is drawn off screen.
+    QWidget hiddenClock;
+    fDialog.SetClockWindow(&hiddenClock);
     answer = fRoot.path() + "/Mine.clk";
     fDialog.sbSaveSettingsClick();
     EXPECT_EQ(told.size(), 1);
     EXPECT_EQ(fDialog.Skin().GetSettingFile(), answer);
+    const QImage thumbnail(fRoot.path() + "/Mine.jpg");
+    ASSERT_EQ(thumbnail.size(), QSize(300, 300)) << "a thumbnail beside the skin";
+    const QImage expected = SkinThumbnail::Render(Clock).convertToFormat(QImage::Format_RGB32);
+    double difference = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 300; ++x) {
+            const QRgb p = thumbnail.pixel(x, y), q = expected.pixel(x, y);
+            difference += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                          std::abs(qBlue(p) - qBlue(q));
+        }
+    EXPECT_LT(difference / (3 * 300 * 300), 4) << "the skin's face, as a JPEG keeps it";
+    EXPECT_FALSE(hiddenClock.isVisible());
     EXPECT_EQ(fDialog.stActiveSkin->text(), "Mine");
     Clock = DefaultClock();
     d.chkKeepSize->setChecked(false);
