@@ -109,11 +109,11 @@ TfrmOptions::TfrmOptions(QWidget* parent)
     PageControl1->tabBar()->setStyle(tabStyle);
 
     // The design page scrolls rather than crushing its rows when the dialog is made short.
-    auto* designScroll = new QScrollArea;
-    designScroll->setWidget(fDesign);
-    designScroll->setWidgetResizable(true);
-    designScroll->setFrameShape(QFrame::NoFrame);
-    PageControl1->addTab(designScroll, style()->standardIcon(QStyle::SP_DesktopIcon),
+    fDesignScroll = new QScrollArea;
+    fDesignScroll->setWidget(fDesign);
+    fDesignScroll->setWidgetResizable(true);
+    fDesignScroll->setFrameShape(QFrame::NoFrame);
+    PageControl1->addTab(fDesignScroll, style()->standardIcon(QStyle::SP_DesktopIcon),
                          QStringLiteral("Skin Design"));
     PageControl1->addTab(fmGallery1, style()->standardIcon(QStyle::SP_DirIcon),
                          QStringLiteral("Skin Galleries"));
@@ -328,6 +328,8 @@ void TfrmOptions::bbCloseClick() {
 }
 
 void TfrmOptions::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange && isVisible())
+        FitDesignPage();
     // Coming back from one of its own choosers or message boxes is no new activation: it would
     // drop the alarm edit in progress.
     if (event->type() == QEvent::ActivationChange) {
@@ -341,7 +343,22 @@ void TfrmOptions::changeEvent(QEvent* event) {
 
 void TfrmOptions::showEvent(QShowEvent* event) {
     fLostToOwnWindow = false;
+    FitDesignPage();
     QDialog::showEvent(event);
+}
+
+void TfrmOptions::FitDesignPage() {
+    // Grown, never shrunk, up to the screen: with a larger font the design page still shows
+    // whole, with its "Save skin as..." in reach.
+    if (!fDesignScroll)
+        return;
+    const QSize around = size() - fDesignScroll->size();
+    QSize wanted = (fDesign->minimumSizeHint() + around).expandedTo(size());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        wanted = wanted.boundedTo(screen->availableGeometry().size());
+    setMaximumWidth(std::max(maximumWidth(), wanted.width()));
+    if (wanted != size())
+        resize(wanted);
 }
 
 void TfrmOptions::bbPatternClick() {

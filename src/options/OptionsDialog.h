@@ -11,6 +11,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class SkinDesignPage;
 class TfrAlarm;
@@ -90,10 +91,12 @@ protected:
 private:
     void FormCreate();
     void ApplyCrossBounds();
+    void FitDesignPage();
 
     SkinFile fSkin;
     QTabWidget* PageControl1; // the pages: design, galleries, alarms, help
     SkinDesignPage* fDesign;
+    QScrollArea* fDesignScroll = nullptr; // the design page, scrolled only on a short screen
     TfrAlarm* frAlarm;
     TfmGallery* fmGallery1; // the galleries page
     ClockScene::Overlay* fOverlay = nullptr;

@@ -10,9 +10,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,6 +34,22 @@ QGroupBox* Group(const QString& title, QLayout* inside) {
     box->setLayout(inside);
     return box;
 }
+
+// The silver cross-hatched strip with a white outline between the skin's rows and the options
+// that outlive it.
+class DecorativeStrip : public QWidget {
+public:
+    DecorativeStrip() { setFixedHeight(8); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        painter.fillRect(rect().adjusted(1, 1, -1, -1), Qt::white);
+        painter.fillRect(rect().adjusted(1, 1, -1, -1),
+                         QBrush(QColor(192, 192, 192), Qt::DiagCrossPattern));
+    }
+};
 
 QButtonGroup* Radios(QBoxLayout* into, const QStringList& captions, QWidget* owner) {
     auto* group = new QButtonGroup(owner);
@@ -146,15 +164,18 @@ SkinDesignPage::SkinDesignPage(QWidget* parent)
     cbFontNames->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cbFontNames->setMinimumContentsLength(16);
     cbRandomSkinGallery->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cbRandomSkinGallery->setMinimumContentsLength(12);
+    cbRandomSkinGallery->setMinimumContentsLength(5);
     cbFontNames->setToolTip(QStringLiteral("Digital clock font"));
     // Connected before the dialog's own handler, which writes the pick into the skin.
     connect(cbFontNames, &QComboBox::activated, this, [this] { fFontPicked = true; });
     auto* digital = new QVBoxLayout;
     digital->addLayout(LayoutRow(QStringLiteral("Pos."), cbDigPosition, QStringLiteral("Size"),
                                  seDigSize, QStringLiteral("%"), chkDigSec));
-    digital->addWidget(Group(QStringLiteral(" Font "), LayoutRow(bbDigColor, cbFontNames)));
+    // The font on a row of its own rather than in a frame within the frame: the page must show
+    // whole at the dialog's size.
+    digital->addLayout(LayoutRow(QStringLiteral("Font"), bbDigColor, cbFontNames));
     page->addWidget(Group(QStringLiteral(" Digital Clock "), digital));
+    page->addWidget(new DecorativeStrip);
 
     auto* permanent = new QVBoxLayout;
     chkStayOnTop->setToolTip(QStringLiteral("The clock stays above all"));
@@ -162,21 +183,29 @@ SkinDesignPage::SkinDesignPage(QWidget* parent)
         permanent->addWidget(box);
     chkLastPos->setChecked(true);
     chkKeepSize->setChecked(true);
-    permanent->addWidget(chkRandomSkin);
-    permanent->addLayout(LayoutRow(QStringLiteral("    "), cbRandomSkinGallery));
+    permanent->addLayout(LayoutRow(chkRandomSkin, cbRandomSkinGallery));
     cbRandomSkinGallery->setEnabled(false);
     QGroupBox* permanentBox = Group(QStringLiteral(" Permanent Options "), permanent);
     auto* formats = new QHBoxLayout;
     rgDigFormat = Radios(formats, {QStringLiteral("AMPM"), QStringLiteral("24")}, this);
     auto* right = new QVBoxLayout;
     right->addWidget(Group(QStringLiteral(" Digital Format "), formats));
+    right->addStretch();
     right->addWidget(sbSaveSettings);
-    auto* bottom = new QHBoxLayout;
+
+    auto* panel = new QFrame;
+    panel->setObjectName(QStringLiteral("permanentPanel"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setAutoFillBackground(true);
+    QPalette light = panel->palette();
+    light.setColor(QPalette::Window, QColor(244, 243, 234));
+    panel->setPalette(light);
+    auto* bottom = new QHBoxLayout(panel);
     bottom->setSpacing(4);
-    bottom->setContentsMargins(0, 0, 0, 0);
+    bottom->setContentsMargins(3, 2, 3, 3);
     bottom->addWidget(permanentBox, 1);
     bottom->addLayout(right);
-    page->addLayout(bottom);
+    page->addWidget(panel);
     page->addStretch();
 }
 

@@ -365,3 +365,36 @@ TEST_F(OptionsDialogTest, AFailedAlarmsSaveStillSavesTheSettings) {
     EXPECT_EQ(settingsSaved, 1);
     Alarms.clear();
 }
+
+// At the dialog's own size, and with a larger font (the dialog may grow then), every control of
+// the design page shows whole without scrolling, "Save skin as..." included.
+TEST_F(OptionsDialogTest, TheDesignPageFitsWithoutScrolling) {
+    for (const int pixels : {12, 16}) {
+        SCOPED_TRACE(pixels);
+        TfrmOptions dialog;
+        QFont font = dialog.font();
+        font.setPixelSize(pixels);
+        dialog.setFont(font);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        if (pixels == 12) {
+            EXPECT_EQ(dialog.size(), QSize(394, 657));
+        }
+        QCoreApplication::processEvents();
+        SkinDesignPage& page = dialog.Design();
+        const QRect shown = page.visibleRegion().boundingRect();
+        for (QWidget* control : page.findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(&page))
+                continue;
+            const QRect area(control->mapTo(&page, QPoint(0, 0)), control->size());
+            EXPECT_TRUE(shown.contains(area))
+                << control->metaObject()->className() << " " << control->objectName().toStdString()
+                << " at " << area.y();
+        }
+        const QRect save(page.sbSaveSettings->mapTo(&page, QPoint(0, 0)),
+                         page.sbSaveSettings->size());
+        EXPECT_TRUE(shown.contains(save))
+            << "Save skin as... at " << save.y() << " of " << shown.height();
+        dialog.grab().save(QStringLiteral(BREVALON_BIN_DIR "/../design-page-%1px.png").arg(pixels));
+    }
+}
