@@ -14,13 +14,6 @@
 #include <cstdlib>
 
 namespace {
-// The pose the thumbnails are taken in, held still.
-const char* const ThumbnailTime = "2026-12-12T10:10:30*0";
-// What a JPEG at quality 90 leaves, with room to spare; a marker or read-out out of place is
-// far above the tile limit.
-constexpr double MeanLimit = 6;
-constexpr double TileLimit = 24;
-
 QStringList bundledSkins() {
     QStringList skins;
     QDirIterator it(QStringLiteral(BREVALON_BIN_DIR "/Skins"), {"*.clk"}, QDir::Files,
@@ -40,40 +33,6 @@ TClock readSkin(const QString& path) {
     if (file.open(QIODevice::ReadOnly))
         file.read(reinterpret_cast<char*>(&clock), sizeof clock);
     return clock;
-}
-
-struct Difference {
-    double mean = 0;      // per channel, 0..255
-    double worstTile = 0; // the same over the 10 x 10 tile that differs most
-};
-
-// Compares two pictures of the clock tile by tile: a JPEG's ringing around sharp edges averages
-// out within a tile, while a colour, texture, marker or read-out that drifted shows in its tiles.
-// Outside the window's outline the screen shows the desktop, which is left out.
-Difference compare(const QImage& shown, const QImage& expected, const QRegion& outline) {
-    constexpr int Tile = 10;
-    Difference d;
-    long long total = 0, counted = 0;
-    for (int ty = 0; ty + Tile <= expected.height(); ty += Tile)
-        for (int tx = 0; tx + Tile <= expected.width(); tx += Tile) {
-            long long sum = 0, pixels = 0;
-            for (int y = ty; y < ty + Tile; ++y)
-                for (int x = tx; x < tx + Tile; ++x) {
-                    if (!outline.contains(QPoint(x, y)))
-                        continue;
-                    const QRgb p = shown.pixel(x, y), q = expected.pixel(x, y);
-                    sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                           std::abs(qBlue(p) - qBlue(q));
-                    ++pixels;
-                }
-            total += sum;
-            counted += pixels;
-            // A tile cut by the outline holds too few pixels to average a JPEG's ringing out.
-            if (pixels == Tile * Tile)
-                d.worstTile = std::max(d.worstTile, double(sum) / (3.0 * double(pixels)));
-        }
-    d.mean = double(total) / (3.0 * double(counted));
-    return d;
 }
 
 // The thumbnail as the screen shows it through the window's transparency.

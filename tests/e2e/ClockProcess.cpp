@@ -136,6 +136,32 @@ void ClockProcess::kill() {
     fProcess.waitForFinished();
 }
 
+Difference compare(const QImage& shown, const QImage& expected, const QRegion& outline) {
+    constexpr int Tile = 10;
+    Difference d;
+    long long total = 0, counted = 0;
+    for (int ty = 0; ty + Tile <= expected.height(); ty += Tile)
+        for (int tx = 0; tx + Tile <= expected.width(); tx += Tile) {
+            long long sum = 0, pixels = 0;
+            for (int y = ty; y < ty + Tile; ++y)
+                for (int x = tx; x < tx + Tile; ++x) {
+                    if (!outline.contains(QPoint(x, y)))
+                        continue;
+                    const QRgb p = shown.pixel(x, y), q = expected.pixel(x, y);
+                    sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                           std::abs(qBlue(p) - qBlue(q));
+                    ++pixels;
+                }
+            total += sum;
+            counted += pixels;
+            // A tile cut by the outline holds too few pixels to average a JPEG's ringing out.
+            if (pixels == Tile * Tile)
+                d.worstTile = std::max(d.worstTile, double(sum) / (3.0 * double(pixels)));
+        }
+    d.mean = double(total) / (3.0 * double(counted));
+    return d;
+}
+
 namespace Desktop {
 
 QString run(const QString& program, const QStringList& args, int* exitCode) {
@@ -218,6 +244,37 @@ bool pressUntil(const QString& window, const QString& key, const std::function<b
             return true;
     }
     return false;
+}
+
+QString trayIconOf(qint64 pid) {
+    QString icon;
+    waitUntil([&] {
+        for (const QString& w : windowsOf(pid)) {
+            const QRect g = geometry(w);
+            if (isViewable(w) && g.width() <= 64 && g.height() <= 64 && g.width() > 1) {
+                icon = w;
+                return true;
+            }
+        }
+        return false;
+    });
+    return icon;
+}
+
+QString optionsFromTray(qint64 pid) {
+    const QString icon = trayIconOf(pid);
+    if (icon.isEmpty())
+        return {};
+    QString dialog;
+    for (int attempt = 0; attempt < 3 && dialog.isEmpty(); ++attempt) {
+        const QStringList known = windowsOf(pid);
+        run("xdotool", {"mousemove", "--window", icon, "5", "5", "click", "3"});
+        QThread::msleep(500);
+        // Show, Hide, Options: the separators are stepped over.
+        run("xdotool", {"key", "Down", "Down", "Down", "Return"});
+        dialog = newWindow(pid, known, {380, 479}, 5000);
+    }
+    return dialog;
 }
 
 void click(const QString& window, QPoint at) {

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRect>
+#include <QRegion>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -54,6 +55,23 @@ private:
     QTemporaryDir fHome;
 };
 
+// The pose the thumbnails are taken in, held still.
+inline const char* const ThumbnailTime = "2026-12-12T10:10:30*0";
+// What a JPEG at quality 90 leaves, with room to spare; a marker or read-out out of place is
+// far above the tile limit.
+constexpr double MeanLimit = 6;
+constexpr double TileLimit = 24;
+
+struct Difference {
+    double mean = 0;      // per channel, 0..255
+    double worstTile = 0; // the same over the 10 x 10 tile that differs most
+};
+
+// Compares two pictures of the clock tile by tile: a JPEG's ringing around sharp edges averages
+// out within a tile, while a colour, texture, marker or read-out that drifted shows in its tiles.
+// Outside the window's outline the screen shows the desktop, which is left out.
+Difference compare(const QImage& shown, const QImage& expected, const QRegion& outline);
+
 // Looking at and acting on the desktop, through the same tools a person's scripts would use.
 namespace Desktop {
 QString run(const QString& program, const QStringList& args, int* exitCode = nullptr);
@@ -72,6 +90,10 @@ void press(const QString& window, const QString& key);
 // Presses `key` until `done` holds, a few times at most: a key injected into the virtual desktop
 // is now and then lost on its way. False when it never took effect.
 bool pressUntil(const QString& window, const QString& key, const std::function<bool()>& done);
+// The small window of `pid` docked in the tray host, or empty when none docked in time.
+QString trayIconOf(qint64 pid);
+// Opens `pid`'s options dialog from its tray icon's menu; its X id, or empty.
+QString optionsFromTray(qint64 pid);
 // A left click at `at` in `window`'s own coordinates.
 void click(const QString& window, QPoint at);
 // Polls `condition` until it holds or the time is up; the desktop tells no one when it changed.

@@ -55,21 +55,7 @@ struct RunningClock {
         return Desktop::waitUntil([&] { return at() == p; }, 5000);
     }
     // The small window docked in the tray host.
-    QString trayIcon() const {
-        QString icon;
-        Desktop::waitUntil([&] {
-            for (const QString& w : Desktop::windowsOf(process->pid())) {
-                const QRect g = Desktop::geometry(w);
-                if (w != window && Desktop::isViewable(w) && g.width() <= 64 && g.height() <= 64 &&
-                    g.width() > 1) {
-                    icon = w;
-                    return true;
-                }
-            }
-            return false;
-        });
-        return icon;
-    }
+    QString trayIcon() const { return Desktop::trayIconOf(process->pid()); }
 };
 
 QRect workArea() {
