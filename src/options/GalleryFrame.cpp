@@ -6,17 +6,24 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QVBoxLayout>
 
 namespace {
-// A thumbnail that reports a left click.
+// A thumbnail that opens its skin on a left click, or from the keyboard with Enter or Space;
+// the arrow keys move to its neighbours. The skin in use wears a frame.
 class Thumbnail : public QLabel {
 public:
     std::function<void()> clicked;
+    std::function<void(int key)> moved;
+    bool inUse = false;
+
+    Thumbnail() { setFocusPolicy(Qt::StrongFocus); }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
@@ -24,6 +31,37 @@ protected:
             clicked)
             clicked();
         QLabel::mouseReleaseEvent(event);
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (clicked)
+                clicked();
+            return;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (moved)
+                moved(event->key());
+            return;
+        default:
+            QLabel::keyPressEvent(event);
+        }
+    }
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        QPainter painter(this);
+        if (inUse) {
+            painter.setPen(QPen(QColor(255, 204, 0), 3));
+            painter.drawRect(rect().adjusted(1, 1, -2, -2));
+        }
+        if (hasFocus()) {
+            painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+            painter.drawRect(rect().adjusted(5, 5, -6, -6));
+        }
     }
 };
 } // namespace
@@ -109,14 +147,51 @@ void TfmGallery::SkinsUpdate() {
         thumbnail->setGeometry((n % Columns) * Pitch, (n / Columns) * Pitch, Side, Side);
         thumbnail->setPixmap(QPixmap::fromImage(image));
         thumbnail->setToolTip(name);
+        thumbnail->setAccessibleName(name);
         thumbnail->clicked = [this, name] {
             if (OnImageClick)
                 OnImageClick(name);
         };
+        thumbnail->moved = [this, n](int key) {
+            const int step = key == Qt::Key_Left    ? -1
+                             : key == Qt::Key_Right ? 1
+                             : key == Qt::Key_Up    ? -Columns
+                                                    : Columns;
+            const int next = n + step;
+            if (next >= 0 && next < int(ImgArr.size())) {
+                ImgArr[std::size_t(next)]->setFocus(Qt::TabFocusReason);
+                ScrollBox1->ensureWidgetVisible(ImgArr[std::size_t(next)], 0, 0);
+            }
+        };
         thumbnail->show();
         ImgArr.push_back(thumbnail);
     }
+    markActiveSkin();
     // Every row is reachable: the area grows and scrolls.
     const int rows = (int(ImgArr.size()) + Columns - 1) / Columns;
     fArea->setMinimumHeight(rows * Pitch);
+}
+
+void TfmGallery::SetActiveSkin(const QString& path) {
+    fActiveSkin = QFileInfo(path).absoluteFilePath();
+    markActiveSkin();
+}
+
+int TfmGallery::ActiveIndex() const {
+    for (std::size_t i = 0; i < ImgArr.size(); ++i)
+        if (static_cast<const Thumbnail*>(ImgArr[i])->inUse)
+            return int(i);
+    return -1;
+}
+
+void TfmGallery::markActiveSkin() {
+    const QString dir = ActiveSkinDir();
+    for (QLabel* image : ImgArr) {
+        auto* thumbnail = static_cast<Thumbnail*>(image);
+        const QString skin = dir + thumbnail->toolTip() + QStringLiteral(".clk");
+        thumbnail->inUse = QFileInfo(skin).absoluteFilePath() == fActiveSkin;
+        thumbnail->setAccessibleDescription(thumbnail->inUse ? QStringLiteral("in use")
+                                                             : QString());
+        thumbnail->update();
+    }
 }

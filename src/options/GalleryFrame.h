@@ -10,7 +10,7 @@ class QScrollArea;
 class QTabBar;
 
 // The skin galleries: one tab per folder under "Skins", and for the selected one a grid of the
-// skins' thumbnails; a click on one opens that skin.
+// skins' thumbnails; a click on one, or Enter or Space on the one with the focus, opens that skin.
 class TfmGallery : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +28,10 @@ public:
     // Rebuilds the thumbnails of the selected gallery.
     void SkinsUpdate();
     QStringList Galleries() const;
+    // The skin in use, whose thumbnail is marked wherever it shows.
+    void SetActiveSkin(const QString& path);
+    // The marked thumbnail's place in ImgArr, or -1.
+    int ActiveIndex() const;
 
     // Called with the clicked thumbnail's skin name (the file's base name).
     std::function<void(const QString& name)> OnImageClick;
@@ -38,5 +42,8 @@ public:
     std::vector<QLabel*> ImgArr;
 
 private:
+    void markActiveSkin();
+
     QWidget* fArea;
+    QString fActiveSkin;
 };

@@ -200,6 +200,8 @@ TfrmOptions::TfrmOptions(QWidget* parent)
     connect(d.bbPattern, &QPushButton::clicked, this, &TfrmOptions::bbPatternClick);
     connect(d.sbSaveSettings, &QPushButton::clicked, this, &TfrmOptions::sbSaveSettingsClick);
     connect(&fSkin, &SkinFile::activeSkinNameChanged, stActiveSkin, &QLabel::setText);
+    connect(&fSkin, &SkinFile::activeSkinNameChanged, fmGallery1,
+            [this] { fmGallery1->SetActiveSkin(fSkin.GetSettingFile()); });
     connect(&fSkin, &SkinFile::liveSkinChanged, this, [this] {
         if (isVisible())
             Clock2Visual();

@@ -167,3 +167,47 @@ TEST_F(GalleryTest, AnEditedSkinIsNotDroppedWithoutAsking) {
         }
     }
 }
+
+// The thumbnails are reached and opened from the keyboard, and the skin in use is marked.
+TEST_F(GalleryTest, TheKeyboardMovesThroughTheThumbnailsAndOpensOne) {
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        picture("Natural", name);
+        skin("Natural", name, 300 + name[0]);
+    }
+    TfrmOptions dialog;
+    dialog.Design().chkKeepSize->setChecked(false);
+    TfmGallery& gallery = dialog.Gallery();
+    gallery.Init();
+    gallery.SkinsUpdate();
+    ASSERT_EQ(gallery.ImgArr.size(), 5u);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(gallery.ActiveIndex(), -1);
+
+    gallery.ImgArr[0]->setFocus();
+    ASSERT_TRUE(gallery.ImgArr[0]->hasFocus()) << "a thumbnail takes the focus";
+    const auto press = [&](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+    };
+    press(Qt::Key_Right);
+    EXPECT_TRUE(gallery.ImgArr[1]->hasFocus());
+    press(Qt::Key_Down);
+    EXPECT_TRUE(gallery.ImgArr[4]->hasFocus());
+    press(Qt::Key_Down); // no row below: stays
+    EXPECT_TRUE(gallery.ImgArr[4]->hasFocus());
+    press(Qt::Key_Return);
+    EXPECT_EQ(dialog.Skin().GetSettingFile(), fSkins + "Natural/e.clk");
+    EXPECT_EQ(Clock.Size, 300 + 'e');
+    EXPECT_EQ(gallery.ActiveIndex(), 4);
+    EXPECT_EQ(gallery.ImgArr[4]->accessibleDescription(), "in use");
+
+    press(Qt::Key_Up);
+    press(Qt::Key_Left);
+    EXPECT_TRUE(gallery.ImgArr[0]->hasFocus());
+    press(Qt::Key_Space);
+    EXPECT_EQ(dialog.Skin().GetSettingFile(), fSkins + "Natural/a.clk");
+    EXPECT_EQ(gallery.ActiveIndex(), 0) << "one thumbnail marked";
+    EXPECT_EQ(gallery.ImgArr[4]->accessibleDescription(), "");
+    gallery.SkinsUpdate();
+    EXPECT_EQ(gallery.ActiveIndex(), 0) << "marked again when the gallery is rebuilt";
+}
