@@ -146,6 +146,76 @@ TClock Parse(const QString& text) {
     return clock;
 }
 
+namespace {
+QString written(TColor c, const char* field) {
+    // A system colour is resolved only when drawn: no "#rrggbb" stands for it.
+    if (c < 0 || (c & 0xFF000000) != 0)
+        throw BrevalonError(QStringLiteral("%1: colour %2 has no #rrggbb form")
+                                .arg(QLatin1String(field))
+                                .arg(quint32(c), 8, 16, QLatin1Char('0')));
+    return Color::ToQColor(c).name();
+}
+
+QString written(qint64 n, int low, int high, const char* field) {
+    if (n < low || n > high)
+        throw BrevalonError(QStringLiteral("%1: %2 is outside %3..%4")
+                                .arg(QLatin1String(field))
+                                .arg(n)
+                                .arg(low)
+                                .arg(high));
+    return QString::number(n);
+}
+
+QString writtenName(const QString& name, const char* field) {
+    if (name.isEmpty() || name != name.trimmed() || name.contains(u'\n') || name.contains(u'\r'))
+        throw BrevalonError(
+            QStringLiteral("%1: \"%2\" cannot stand on a line").arg(QLatin1String(field), name));
+    return name;
+}
+
+QString writtenBand(const tBandColor& b, const char* field) {
+    return QStringList{written(b.StColor, field), written(b.MidColor, 0, 100, field),
+                       written(b.EndColor, field), written(b.Edge, 0, 100, field)}
+        .join(u' ');
+}
+} // namespace
+
+QString Write(const TClock& c) {
+    if (c.SqrShape > 1 || c.Rounded > 1 || (c.Rounded && !c.SqrShape))
+        throw BrevalonError(QStringLiteral("Shape: square %1 with rounded %2 has no name")
+                                .arg(c.SqrShape)
+                                .arg(c.Rounded));
+    if (c.Digit.Position < 0 || c.Digit.Position > 3)
+        throw BrevalonError(
+            QStringLiteral("Readout: position %1 is outside 0..3").arg(c.Digit.Position));
+    if (c.DigitSec > 1)
+        throw BrevalonError(
+            QStringLiteral("ReadoutSeconds: %1 is neither 0 nor 1").arg(c.DigitSec));
+    static const char* const shapes[] = {"round", "square", "rounded"};
+    static const char* const positions[] = {"off", "top", "middle", "bottom"};
+    const QStringList lines{
+        QStringLiteral("Shape = %1").arg(QLatin1String(shapes[c.SqrShape ? 1 + c.Rounded : 0])),
+        QStringLiteral("Size = ") + written(c.Size, 50, MaxClockSize, "Size"),
+        QStringLiteral("OuterBand = ") + writtenBand(c.OuterBand, "OuterBand"),
+        QStringLiteral("InnerBand = ") + writtenBand(c.InnerBand, "InnerBand"),
+        QStringLiteral("MidBandColor = ") + written(c.MidBandColor, "MidBandColor"),
+        QStringLiteral("Tics = %1 %2")
+            .arg(written(c.TicsColor, "Tics"), written(c.TicsWidth, 0, 50, "Tics")),
+        QStringLiteral("Seconds = %1 %2")
+            .arg(written(c.SecColor, "Seconds"), written(c.SecStyle, 0, 8, "Seconds")),
+        QStringLiteral("Texture = %1 %2 %3")
+            .arg(written(c.TexTransparency, 0, 100, "Texture"), written(c.TexColor, "Texture"),
+                 writtenName(c.TexStyle.text(), "Texture")),
+        QStringLiteral("Readout = %1 %2 %3 %4")
+            .arg(QLatin1String(positions[c.Digit.Position]),
+                 written(c.Digit.Size, 1, 100, "Readout"), written(c.Digit.Color, "Readout"),
+                 writtenName(c.Digit.FontName.text(), "Readout")),
+        QStringLiteral("ReadoutSeconds = %1").arg(c.DigitSec ? "no" : "yes"),
+        QStringLiteral("Trans = ") + written(c.Trans, 0, 100, "Trans"),
+    };
+    return lines.join(u'\n') + u'\n';
+}
+
 TClock Read(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

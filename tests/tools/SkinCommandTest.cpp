@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 QString write(const QTemporaryDir& dir, const QString& name, const QByteArray& text) {
     QFile file(dir.filePath(name));
@@ -63,6 +65,74 @@ TEST(SkinCommand, BuildsTheSkinFromEveryKeyAndKeepsTheBuiltInValuesOfTheOthers) 
     EXPECT_EQ(std::memcmp(&c.InnerBand, &builtIn.InnerBand, sizeof c.InnerBand), 0);
     EXPECT_EQ(c.Size, builtIn.Size);
     EXPECT_EQ(c.TicsWidth, builtIn.TicsWidth);
+}
+
+// A description built into a skin and described again comes back as it was, for every shape,
+// a read-out off and on, names with blanks and a texture by number or by file.
+TEST(SkinCommand, ToTextIsTheReverseOfFrom) {
+    QTemporaryDir dir;
+    const auto text = [](const char* shape, const char* texture, const char* readout,
+                         const char* seconds) {
+        return QStringLiteral("Shape = %1\n"
+                              "Size = 320\n"
+                              "OuterBand = #e2bf8f 50 #6b3e1f 74\n"
+                              "InnerBand = #f7e6c8 0 #8a4f24 60\n"
+                              "MidBandColor = #3b2414\n"
+                              "Tics = #fff4e0 3\n"
+                              "Seconds = #c0392b 3\n"
+                              "Texture = 55 #000000 %2\n"
+                              "Readout = %3\n"
+                              "ReadoutSeconds = %4\n"
+                              "Trans = 20\n")
+            .arg(QLatin1String(shape), QLatin1String(texture), QLatin1String(readout),
+                 QLatin1String(seconds));
+    };
+    const QString cases[] = {
+        text("round", "13", "bottom 22 #3b2414 DejaVu Serif", "yes"),
+        text("square", "Brushed Metal.bmp", "off 30 #000000 Arial", "no"),
+        text("rounded", "/home/me/My Textures/oak.bmp", "middle 100 #ffffff Nope  Sans", "yes"),
+    };
+    for (const QString& description : cases) {
+        SCOPED_TRACE(description.toStdString());
+        const QString from = write(dir, "in.skin", description.toUtf8());
+        ToolRun run = RunTool({"skin", "--from", from, "--out", dir.filePath("out.clk")});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        run = RunTool({"skin", "--to-text", dir.filePath("out.clk")});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, description);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+// A skin field no line can hold is named, and nothing is written on standard output.
+TEST(SkinCommand, ToTextNamesAFieldNoLineCanHold) {
+    QTemporaryDir dir;
+    struct Case {
+        std::function<void(TClock&)> change;
+        const char* error;
+    } cases[] = {
+        {[](TClock& c) { c.TicsColor = TColor(0x80000005); }, "Tics: colour 80000005 has no"},
+        {[](TClock& c) { c.Size = 9000; }, "Size: 9000 is outside 50..4000"},
+        {[](TClock& c) { c.Digit.FontName.setText(" Arial"); }, "Readout: \" Arial\" cannot"},
+        {[](TClock& c) { c.Rounded = 1, c.SqrShape = 0; }, "Shape: square 0 with rounded 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        TClock clock = DefaultClock();
+        c.change(clock);
+        QFile file(dir.filePath("odd.clk"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(&clock), sizeof clock);
+        file.close();
+        const ToolRun run = RunTool({"skin", "--to-text", file.fileName()});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("brevalon-tool skin: ") + c.error))
+            << run.err.toStdString();
+        EXPECT_EQ(run.out, "");
+    }
+    const ToolRun shortFile = RunTool({"skin", "--to-text", write(dir, "short.clk", "abc")});
+    EXPECT_EQ(shortFile.exitCode, 1);
+    EXPECT_TRUE(shortFile.err.contains("short.clk")) << shortFile.err.toStdString();
 }
 
 TEST(SkinCommand, AFaultNamesItsLineAndWritesNothing) {
