@@ -16,15 +16,9 @@ QRgb sweepColor(const tBandColor& band, long double a, double alfa) {
 }
 } // namespace
 
-QImage ReferenceRedraw(double InnerAlfa, double OuterAlfa, int width, int height,
-                       const TClock& clock) {
-    QImage image(width, height, QImage::Format_RGB32);
-    if (width <= 0 || height <= 0)
-        return image;
-    image.fill(Color::ToQColor(clock.MidBandColor));
-    const FaceGeometry g(width, height, clock);
-    PaintTicks(image, g, clock);
-
+namespace {
+void paintSweeps(QImage& image, double InnerAlfa, double OuterAlfa, const TClock& clock) {
+    const int width = image.width(), height = image.height();
     const long double cx = width / 2.0L, cy = height / 2.0L;
     const long double rOut = clock.OuterBand.Edge * cx / 100;
     const long double rIn = clock.InnerBand.Edge * cy / 100;
@@ -50,6 +44,28 @@ QImage ReferenceRedraw(double InnerAlfa, double OuterAlfa, int width, int height
                 image.setPixel(x, y, sweepColor(clock.OuterBand, a, OuterAlfa));
         }
     }
+}
+} // namespace
+
+QImage ReferenceRedraw(double InnerAlfa, double OuterAlfa, int width, int height,
+                       const TClock& clock) {
+    QImage image(width, height, QImage::Format_RGB32);
+    if (width <= 0 || height <= 0)
+        return image;
+    image.fill(Color::ToQColor(clock.MidBandColor));
+    const FaceGeometry g(width, height, clock);
+    PaintTicks(image, g, clock);
+    paintSweeps(image, InnerAlfa, OuterAlfa, clock);
     PaintHandLines(image, g, clock, InnerAlfa, OuterAlfa);
+    return image;
+}
+
+QImage ReferenceSweeps(double InnerAlfa, double OuterAlfa, int width, int height,
+                       const TClock& clock) {
+    QImage image(width, height, QImage::Format_RGB32);
+    if (width <= 0 || height <= 0)
+        return image;
+    image.fill(Color::ToQColor(clock.MidBandColor));
+    paintSweeps(image, InnerAlfa, OuterAlfa, clock);
     return image;
 }

@@ -8,3 +8,8 @@
 // two-segment gradient, compared in long double. The renderer must match it pixel for pixel.
 QImage ReferenceRedraw(double InnerAlfa, double OuterAlfa, int width, int height,
                        const TClock& clock);
+
+// The same without the tick and hand lines: the band fill and the two sweeps alone, so that the
+// lines can be checked against a computation of their own.
+QImage ReferenceSweeps(double InnerAlfa, double OuterAlfa, int width, int height,
+                       const TClock& clock);

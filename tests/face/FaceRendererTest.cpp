@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 namespace {
 constexpr double Pi = std::numbers::pi;
@@ -195,4 +199,131 @@ TEST(FaceRenderer, WideTicksAreThirtyPixelsAndThirtyTwoAtTwelve) {
     };
     EXPECT_NEAR(whites(QPoint(310, 165), QPoint(0, 1), 70), 30, 1);
     EXPECT_NEAR(whites(QPoint(165, 90), QPoint(1, 0), 70), 32, 1);
+}
+
+namespace {
+// A straight piece of line as plain geometry: where it runs, how wide, in which colour.
+struct Segment {
+    QPointF from, to;
+    double width;
+    QRgb color;
+
+    double distance(QPointF p) const {
+        const QPointF d = to - from;
+        const double length2 = d.x() * d.x() + d.y() * d.y();
+        const double t =
+            length2 == 0
+                ? 0
+                : std::clamp(((p.x() - from.x()) * d.x() + (p.y() - from.y()) * d.y()) / length2,
+                             0.0, 1.0);
+        const QPointF nearest = from + t * d;
+        return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
+    }
+};
+
+// Where the ray from the centre at `angle` meets the circle, or on a square face the square,
+// of `radius`, without any of the renderer's rounding.
+QPointF onFace(double cx, double cy, double angle, double radius, bool square) {
+    const double c = std::cos(angle), s = std::sin(angle);
+    const double scale = square ? radius / std::max(std::abs(c), std::abs(s)) : radius;
+    return {cx + c * scale, cy + s * scale};
+}
+} // namespace
+
+// The ticks and the two hand lines, checked against their geometry worked out here rather than
+// against the renderer's own line code: twelve ticks every 30 degrees from the centre to two
+// pixels past the ring's outer edge (the one at 12 o'clock two pixels wider), shown only in
+// the middle band; a one-pixel hour line along the hour seam to the disc's edge and a minute
+// line along the minute seam across the outer ring. Pixels well inside a tick take its colour,
+// pixels clear of every line show the sweeps, and each hand line is unbroken.
+TEST(FaceRenderer, TicksAndHandLinesLieWhereTheirGeometrySays) {
+    struct Case {
+        bool square;
+        int ticsWidth;
+        double inner, outer;
+    } cases[] = {
+        {false, 1, 0.7, 2.1}, {false, 5, -1.3, 3.0}, {true, 3, 2.5, -0.4}, {true, 9, 1.1, 1.9}};
+    constexpr int Size = 240;
+    FaceRenderer renderer;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.square ? "square" : "round") + " width " +
+                     std::to_string(c.ticsWidth));
+        TClock clock = DefaultClock();
+        clock.SqrShape = c.square;
+        clock.TicsWidth = c.ticsWidth;
+        clock.TicsColor = Color::RGB(250, 250, 250);
+        clock.MidBandColor = Color::RGB(5, 5, 5);
+        const QImage shown = render(renderer, clock, Size, c.inner, c.outer);
+        const QImage sweeps = ReferenceSweeps(c.inner, c.outer, Size, Size, clock);
+
+        const double cx = Size / 2.0, cy = Size / 2.0;
+        const double rOut = clock.OuterBand.Edge * cx / 100, rIn = clock.InnerBand.Edge * cy / 100;
+        std::vector<Segment> ticks;
+        for (int i = -5; i <= 6; ++i)
+            ticks.push_back({{cx, cy},
+                             onFace(cx, cy, i * Pi / 6, rOut + 2, c.square),
+                             double(std::max(1, c.ticsWidth + (i == -3 ? 2 : 0))),
+                             rgbOf(clock.TicsColor)});
+        const auto middle = [&](const tBandColor& b) {
+            return rgbOf(CalcMColor(b.StColor, b.EndColor, 6283, b.MidColor, 3142));
+        };
+        const Segment hands[] = {
+            {{cx, cy}, onFace(cx, cy, Pi - c.inner, rIn, c.square), 1, middle(clock.InnerBand)},
+            {onFace(cx, cy, Pi - c.outer, rOut, c.square),
+             onFace(cx, cy, Pi - c.outer, (cx + cy) / 2, c.square), 1, middle(clock.OuterBand)},
+        };
+
+        int wrong = 0;
+        std::string first;
+        for (int y = 0; y < Size; ++y)
+            for (int x = 0; x < Size; ++x) {
+                const QPointF p(x, y);
+                bool nearHand = false;
+                for (const Segment& h : hands)
+                    nearHand = nearHand || h.distance(p) < 1.8;
+                if (nearHand)
+                    continue;
+                const double dx = x - cx, dy = y - cy;
+                const bool inner = c.square ? std::abs(dx) < rIn && std::abs(dy) < rIn
+                                            : dx * dx + dy * dy < rIn * rIn;
+                const bool outer = c.square ? std::abs(dx) > rOut || std::abs(dy) > rOut
+                                            : dx * dx + dy * dy > rOut * rOut;
+                QRgb expected = sweeps.pixel(x, y);
+                if (!inner && !outer) {
+                    bool core = false, clear = true;
+                    for (const Segment& t : ticks) {
+                        const double d = t.distance(p);
+                        core = core || d <= t.width / 2 - 1.2;
+                        clear = clear && d >= t.width / 2 + 1.7;
+                    }
+                    if (core)
+                        expected = rgbOf(clock.TicsColor);
+                    else if (!clear)
+                        continue; // a tick's edge: either colour
+                }
+                if (shown.pixel(x, y) != expected && wrong++ == 0)
+                    first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            }
+        EXPECT_EQ(wrong, 0) << "first at " << first;
+
+        // Each hand line, walked pixel by pixel along its longer axis, has a pixel of its colour
+        // within a pixel of every point.
+        for (const Segment& h : hands) {
+            const QPointF d = h.to - h.from;
+            const int steps = int(std::max(std::abs(d.x()), std::abs(d.y())));
+            int gaps = 0;
+            for (int k = 1; k + 1 < steps; ++k) {
+                const QPointF at = h.from + d * (double(k) / steps);
+                bool found = false;
+                for (int oy = -1; oy <= 1 && !found; ++oy)
+                    for (int ox = -1; ox <= 1 && !found; ++ox) {
+                        const QPoint px(int(std::lround(at.x())) + ox,
+                                        int(std::lround(at.y())) + oy);
+                        found = shown.rect().contains(px) && shown.pixel(px) == h.color;
+                    }
+                gaps += found ? 0 : 1;
+            }
+            EXPECT_EQ(gaps, 0) << "a hand line broken or out of place over " << steps << " pixels";
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #include "common/Color.h"
 #include "face/DigitalReadout.h"
+#include "face/ScenePainter.h"
 #include "face/SecondsMarker.h"
 #include "face/TextureOverlay.h"
 #include "face/TickAngles.h"
@@ -9,11 +10,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 
 #include <cmath>
 
@@ -190,4 +193,69 @@ TEST(TextureOverlay, NumbersPatternsAndPictures) {
     apply("notes.png");
     EXPECT_EQ(told.size(), 2);
     EXPECT_TRUE(overlay.picture.isNull());
+}
+
+// The overlay as painted over a white face, pixel values worked out by hand: its opacity comes
+// from the texture transparency, a pattern's opaque pixels take the texture colour, and "None"
+// or an out-of-range number leave the face alone.
+TEST(ScenePainter, TheOverlayOverTheFace) {
+    QImage face(32, 32, QImage::Format_RGB32);
+    face.fill(Qt::white);
+    struct Case {
+        const char* style;
+        TColor color;
+        int transparency;
+        std::function<QRgb(int x, int y)> expected;
+    } cases[] = {
+        {"0", Color::RGB(0, 0, 0), 0,
+         [](int, int) {
+             return qRgb(0, 0, 0);
+         }},
+        {"0", Color::RGB(0, 0, 0), 25,
+         [](int, int) {
+             return qRgb(64, 64, 64);
+         }},
+        {"0", Color::RGB(0, 0, 0), 100,
+         [](int, int) {
+             return qRgb(255, 255, 255);
+         }},
+        {"1", Color::RGB(0, 0, 0), 0,
+         [](int, int) {
+             return qRgb(255, 255, 255);
+         }},
+        {"20", Color::RGB(0, 0, 0), 0,
+         [](int, int) {
+             return qRgb(255, 255, 255);
+         }},
+        // Pattern 1 (entry 9) is the checkerboard: every other pixel in the colour.
+        {"9", Color::RGB(255, 0, 0), 0,
+         [](int x, int y) {
+             return (x + y) % 2 == 0 ? qRgb(255, 0, 0) : qRgb(255, 255, 255);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.style) + " at " + std::to_string(c.transparency));
+        TClock clock = DefaultClock();
+        clock.TexStyle.setText(c.style);
+        clock.TexColor = c.color;
+        clock.TexTransparency = c.transparency;
+        ClockScene scene;
+        scene.face = &face;
+        ApplyTextureOverlay(clock, scene.overlay, [](const QString&) {});
+        QImage shown(32, 32, QImage::Format_RGB32);
+        QPainter painter(&shown);
+        ScenePainter().Paint(painter, shown.size(), scene);
+        painter.end();
+        int wrong = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const QRgb got = shown.pixel(x, y), want = c.expected(x, y);
+                if (std::abs(qRed(got) - qRed(want)) > 1 ||
+                    std::abs(qGreen(got) - qGreen(want)) > 1 ||
+                    std::abs(qBlue(got) - qBlue(want)) > 1)
+                    ++wrong;
+            }
+        EXPECT_EQ(wrong, 0) << "first pixel " << QColor(shown.pixel(0, 0)).name().toStdString()
+                            << ", second " << QColor(shown.pixel(1, 0)).name().toStdString();
+    }
 }
