@@ -3,6 +3,7 @@
 #include "storage/DataLocations.h"
 #include "storage/FolderListing.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -126,11 +127,16 @@ void TfmGallery::ClearImages() {
 }
 
 void TfmGallery::SkinsUpdate() {
+    // A thumbnail with the focus goes with the old grid: the new grid takes it over.
+    const bool hadFocus = fArea->isAncestorOf(QApplication::focusWidget());
     ClearImages();
     const QString dir = ActiveSkinDir();
     QStringList pictures;
-    if (dir.isEmpty() || !GetFilesFromDirectory(dir, QStringLiteral("*.jpg"), pictures))
+    if (dir.isEmpty() || !GetFilesFromDirectory(dir, QStringLiteral("*.jpg"), pictures)) {
+        if (hadFocus)
+            tbSkins->setFocus(Qt::OtherFocusReason);
         return;
+    }
     for (const QString& picture : pictures) {
         const QString name = QFileInfo(picture).completeBaseName();
         if (!QFileInfo(dir + name + QStringLiteral(".clk")).isFile())
@@ -170,6 +176,10 @@ void TfmGallery::SkinsUpdate() {
     // Every row is reachable: the area grows and scrolls.
     const int rows = (int(ImgArr.size()) + Columns - 1) / Columns;
     fArea->setMinimumHeight(rows * Pitch);
+    if (hadFocus && !ImgArr.empty())
+        ImgArr[std::size_t(std::max(0, ActiveIndex()))]->setFocus(Qt::OtherFocusReason);
+    else if (hadFocus)
+        tbSkins->setFocus(Qt::OtherFocusReason);
 }
 
 void TfmGallery::SetActiveSkin(const QString& path) {

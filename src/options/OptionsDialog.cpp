@@ -256,6 +256,11 @@ void TfrmOptions::Clock2Visual() {
     fDesign->seOuterEdge->SetMinValue(5);
     fDesign->FillFrom(Clock);
     ApplyCrossBounds();
+    // A stored crossed pair stays inside its bounds, so that passing through a field keeps it.
+    TSpinEdit& inner = *fDesign->seInnerEdge;
+    TSpinEdit& outer = *fDesign->seOuterEdge;
+    outer.SetMinValue(std::min(outer.MinValue(), outer.Value()));
+    inner.SetMaxValue(std::max(inner.MaxValue(), inner.Value()));
     fSkin.Locked = false;
 }
 
@@ -351,26 +356,37 @@ void TfrmOptions::showEvent(QShowEvent* event) {
 
 void TfrmOptions::FitDesignPage() {
     // Grown, never shrunk, up to the screen: with a larger font the design page still shows
-    // whole, with its "Save skin as..." in reach.
+    // whole, with its "Save skin as..." in reach. Measured from size hints, since the page
+    // need not have been laid out yet (the dialog may open on another page).
     if (!fDesignScroll)
         return;
-    const QSize around = size() - fDesignScroll->size();
-    QSize wanted = (fDesign->minimumSizeHint() + around).expandedTo(size());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
+    fDesignScroll->setMinimumSize(fDesign->minimumSizeHint());
+    layout()->invalidate();
+    QSize wanted = layout()->minimumSize().expandedTo(size());
+    fDesignScroll->setMinimumSize(0, 0);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen)
         wanted = wanted.boundedTo(screen->availableGeometry().size());
+    if (wanted == size())
+        return;
     setMaximumWidth(std::max(maximumWidth(), wanted.width()));
-    if (wanted != size())
-        resize(wanted);
+    resize(wanted);
+    if (screen && !screen->availableGeometry().contains(frameGeometry()))
+        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, wanted,
+                                 screen->availableGeometry())
+                 .topLeft());
 }
 
 void TfrmOptions::bbPatternClick() {
     if (!fOverlay)
         return;
+    const TClock before = Clock;
     if (!EditOverlayBrush(this, *fOverlay, [this] { emit overlayEdited(); }))
         return;
     Clock.TexTransparency = fOverlay->transparency;
     Clock.TexStyle.setText((TexFile.isEmpty() ? QString::number(TexIndex) : TexFile).left(120));
-    fSkin.Edited = true;
+    if (std::memcmp(&before, &Clock, sizeof Clock) != 0)
+        fSkin.Edited = true;
 }
 
 void TfrmOptions::sbSaveSettingsClick() {

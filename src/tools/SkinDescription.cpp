@@ -166,8 +166,12 @@ QString written(qint64 n, int low, int high, const char* field) {
     return QString::number(n);
 }
 
-QString writtenName(const QString& name, const char* field) {
-    if (name.isEmpty() || name != name.trimmed() || name.contains(u'\n') || name.contains(u'\r'))
+template <std::size_t Capacity>
+QString writtenName(const ShortString<Capacity>& stored, const char* field) {
+    const QString name = stored.text();
+    // Bytes this computer's encoding cannot read would come back as other bytes.
+    if (name.isEmpty() || name != name.trimmed() || name.contains(u'\n') || name.contains(u'\r') ||
+        name.toLocal8Bit() != stored.bytes())
         throw BrevalonError(
             QStringLiteral("%1: \"%2\" cannot stand on a line").arg(QLatin1String(field), name));
     return name;
@@ -205,11 +209,11 @@ QString Write(const TClock& c) {
             .arg(written(c.SecColor, "Seconds"), written(c.SecStyle, 0, 8, "Seconds")),
         QStringLiteral("Texture = %1 %2 %3")
             .arg(written(c.TexTransparency, 0, 100, "Texture"), written(c.TexColor, "Texture"),
-                 writtenName(c.TexStyle.text(), "Texture")),
+                 writtenName(c.TexStyle, "Texture")),
         QStringLiteral("Readout = %1 %2 %3 %4")
             .arg(QLatin1String(positions[c.Digit.Position]),
                  written(c.Digit.Size, 1, 100, "Readout"), written(c.Digit.Color, "Readout"),
-                 writtenName(c.Digit.FontName.text(), "Readout")),
+                 writtenName(c.Digit.FontName, "Readout")),
         QStringLiteral("ReadoutSeconds = %1").arg(c.DigitSec ? "no" : "yes"),
         QStringLiteral("Trans = ") + written(c.Trans, 0, 100, "Trans"),
     };

@@ -1,4 +1,6 @@
 #include "face/ClockRecord.h"
+#include "face/TextureOverlay.h"
+#include "options/BrushDlg.h"
 #include "options/GalleryFrame.h"
 #include "options/OptionsDialog.h"
 #include "options/SkinDesignPage.h"
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -121,6 +124,7 @@ TEST_F(GalleryTest, AnEditedSkinIsNotDroppedWithoutAsking) {
         {"ticks, then saved", false, false, "b"},
         {"size, kept anyway", false, false, "b"},
         {"texture", true, false, "a"},
+        {"texture unchanged", false, false, "b"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.what) + (c.discard ? " discard" : ""));
@@ -150,12 +154,17 @@ TEST_F(GalleryTest, AnEditedSkinIsNotDroppedWithoutAsking) {
         }
         if (what == "size, kept anyway")
             dialog.Design().seSize->SetValue(222);
-        if (what == "texture") {
-            QTimer::singleShot(0, [] {
-                if (auto* chooser = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                    chooser->accept();
+        if (what.starts_with("texture")) {
+            QTimer::singleShot(0, [what] {
+                auto* chooser = qobject_cast<TBrushDialog*>(QApplication::activeModalWidget());
+                if (!chooser)
+                    return;
+                if (what == "texture")
+                    chooser->LStyle->setCurrentRow(6); // "Cross"
+                chooser->accept();
             });
-            ClockScene::Overlay overlay;
+            ClockScene::Overlay overlay; // as the clock's last full redraw left it
+            ApplyTextureOverlay(Clock, overlay, [](const QString&) {});
             dialog.SetOverlayBrush(&overlay);
             dialog.bbPatternClick(); // OK in the texture chooser
         }
@@ -208,6 +217,8 @@ TEST_F(GalleryTest, TheKeyboardMovesThroughTheThumbnailsAndOpensOne) {
     EXPECT_EQ(dialog.Skin().GetSettingFile(), fSkins + "Natural/a.clk");
     EXPECT_EQ(gallery.ActiveIndex(), 0) << "one thumbnail marked";
     EXPECT_EQ(gallery.ImgArr[4]->accessibleDescription(), "");
+    gallery.ImgArr[2]->setFocus();
     gallery.SkinsUpdate();
     EXPECT_EQ(gallery.ActiveIndex(), 0) << "marked again when the gallery is rebuilt";
+    EXPECT_TRUE(gallery.ImgArr[0]->hasFocus()) << "the focus stays in the grid, on the skin in use";
 }

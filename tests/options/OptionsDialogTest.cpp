@@ -196,6 +196,14 @@ TEST_F(OptionsDialogTest, TheTicksRingEdgesBoundEachOther) {
     load(crossed);
     EXPECT_EQ(d.seInnerEdge->Value(), 70);
     EXPECT_EQ(d.seOuterEdge->Value(), 30) << "shown as stored";
+    for (TSpinEdit* edge : {d.seInnerEdge, d.seOuterEdge}) {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(edge, &out); // passing through the field
+    }
+    EXPECT_EQ(d.seInnerEdge->Value(), 70);
+    EXPECT_EQ(d.seOuterEdge->Value(), 30);
+    EXPECT_EQ(Clock.InnerBand.Edge, 70);
+    EXPECT_EQ(Clock.OuterBand.Edge, 30);
     d.seTicsWidth->SetValue(7);
     ASSERT_EQ(Clock.TicsWidth, 7) << "an edit was written";
     EXPECT_EQ(Clock.InnerBand.Edge, 70);
@@ -397,4 +405,11 @@ TEST_F(OptionsDialogTest, TheDesignPageFitsWithoutScrolling) {
             << "Save skin as... at " << save.y() << " of " << shown.height();
         dialog.grab().save(QStringLiteral(BREVALON_BIN_DIR "/../design-page-%1px.png").arg(pixels));
     }
+    // Opened on the alarms page (from the tray, the clock hidden): the design page, never laid
+    // out yet, does not make the dialog grow.
+    TfrmOptions onAlarms;
+    onAlarms.ShowPage(2);
+    onAlarms.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&onAlarms));
+    EXPECT_EQ(onAlarms.size(), QSize(394, 657));
 }

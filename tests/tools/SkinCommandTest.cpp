@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -115,6 +116,11 @@ TEST(SkinCommand, ToTextNamesAFieldNoLineCanHold) {
         {[](TClock& c) { c.Size = 9000; }, "Size: 9000 is outside 50..4000"},
         {[](TClock& c) { c.Digit.FontName.setText(" Arial"); }, "Readout: \" Arial\" cannot"},
         {[](TClock& c) { c.Rounded = 1, c.SqrShape = 0; }, "Shape: square 0 with rounded 1"},
+        {[](TClock& c) {
+             std::memcpy(c.TexStyle.Chars, "Caf\xE9.bmp", 8); // not UTF-8
+             c.TexStyle.Length = 8;
+         },
+         "Texture: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
