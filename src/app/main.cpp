@@ -4,6 +4,7 @@
 #include "app/BrevalonApplication.h"
 #include "app/ClockSettings.h"
 #include "app/ClockWindow.h"
+#include "app/ProgramLine.h"
 #include "app/SingleInstance.h"
 #include "app/TestClock.h"
 #include "common/BrevalonError.h"
@@ -15,9 +16,13 @@
 
 #include <QSessionManager>
 
+#include <cstdio>
+#include <optional>
+
 namespace {
 int RunClock(int& argc, char** argv) {
     BrevalonApplication app(argc, argv);
+    Platform::RestoreChildEnvironment();
     ProcessSignals processSignals;
     const auto testClock = TestClock::FromEnvironment();
     if (testClock)
@@ -94,8 +99,20 @@ int RunClock(int& argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    if (const std::optional<QString> answer = ProgramLine::Answer(args)) {
+        std::fputs(answer->toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     Platform::ArmProcessSignals();
     Platform::PrepareGuiEnvironment();
+    // Qt would abort with a page about plugins: one line says what is missing.
+    if (const QString problem = Platform::DisplayProblem(); !problem.isEmpty()) {
+        std::fprintf(stderr, "brevalon: %s\n", problem.toLocal8Bit().constData());
+        return 1;
+    }
 
     int exitCode = 0;
     try {
@@ -104,6 +121,7 @@ int main(int argc, char** argv) {
     } catch (const BrevalonError& error) {
         // Nothing is running yet to handle it: say why and stop.
         BrevalonApplication app(argc, argv);
+        Platform::RestoreChildEnvironment();
         ErrorReport::Show(error);
         exitCode = 1;
     }

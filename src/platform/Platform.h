@@ -28,4 +28,10 @@ void KeepOffTaskbar(QWindow* window);
 
 // Chooses the windowing back-end before the application object exists.
 void PrepareGuiEnvironment();
+// Puts the environment back as the user had it once the application object exists, so that
+// the programs the clock opens (a document, a browser) start with the user's own back-end.
+void RestoreChildEnvironment();
+// Why no window can be shown, in one line; empty when the display can be reached. Call it after
+// PrepareGuiEnvironment and before the application object exists.
+QString DisplayProblem();
 } // namespace Platform

@@ -169,8 +169,11 @@ TEST(Ringing, TwoLocationsOfTheSameMinuteOpenOneAfterTheOtherThroughTheDesktop) 
     {
         QFile opener(bin.path() + "/xdg-open");
         ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
-        opener.write(
-            QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '%1'\n").arg(log).toUtf8());
+        // It notes the windowing back-end it was handed too: the user's, not the clock's.
+        opener.write(QStringLiteral("#!/bin/sh\nprintf '%s %s\\n' \"${QT_QPA_PLATFORM:-unset}\" "
+                                    "\"$*\" >> '%1'\n")
+                         .arg(log)
+                         .toUtf8());
         opener.setPermissions(opener.permissions() | QFile::ExeOwner);
     }
     const QString document = copy.folder() + "/Pics/notes.txt";
@@ -183,6 +186,7 @@ TEST(Ringing, TwoLocationsOfTheSameMinuteOpenOneAfterTheOtherThroughTheDesktop) 
     QProcessEnvironment env;
     env.insert("TZ", zone.tz);
     env.insert("PATH", bin.path() + ":" + qEnvironmentVariable("PATH"));
+    env.insert("QT_QPA_PLATFORM", "wayland"); // a Wayland session: the clock itself takes X11
     ClockProcess clock(copy, {}, env);
     const QString clockWindow = clock.waitForWindow();
     ASSERT_FALSE(clockWindow.isEmpty());
@@ -193,7 +197,8 @@ TEST(Ringing, TwoLocationsOfTheSameMinuteOpenOneAfterTheOtherThroughTheDesktop) 
     };
     EXPECT_TRUE(Desktop::waitUntil([&] { return opened().count('\n') == 2; }, 30000))
         << opened().toStdString();
-    EXPECT_EQ(opened(), "http://example.org/?q=wake%20up\nfile://" + document + "\n");
+    EXPECT_EQ(opened(),
+              "wayland http://example.org/?q=wake%20up\nwayland file://" + document + "\n");
 
     ASSERT_EQ(clock.closeAndWait(clockWindow), 0) << clock.output().toStdString();
     const std::vector<TAlarm> saved = readAlarms(alarmsFile);

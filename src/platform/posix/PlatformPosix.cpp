@@ -4,7 +4,10 @@
 
 #include <QFile>
 
+#include <xcb/xcb.h>
+
 #include <csignal>
+#include <optional>
 #include <unistd.h>
 
 namespace Platform {
@@ -44,12 +47,46 @@ void ArmProcessSignals() {
         SignalPipe::Route(signo);
 }
 
+namespace {
+// The back-end the user's environment named, if any, before the clock chose X11.
+std::optional<QByteArray> userPlatform;
+bool chosenHere = false;
+} // namespace
+
 void PrepareGuiEnvironment() {
     // Wayland clients may neither place nor stack their own windows, and the clock needs both:
     // it runs through X11 (XWayland in a Wayland session). Any other choice made is kept.
-    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
-    if (chosen.isEmpty() || chosen.startsWith("wayland"))
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        userPlatform = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray chosen = userPlatform.value_or(QByteArray());
+    chosenHere = chosen.isEmpty() || chosen.startsWith("wayland");
+    if (chosenHere)
         qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+void RestoreChildEnvironment() {
+    if (!chosenHere)
+        return;
+    if (userPlatform)
+        qputenv("QT_QPA_PLATFORM", *userPlatform);
+    else
+        qunsetenv("QT_QPA_PLATFORM");
+}
+
+QString DisplayProblem() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb"))
+        return {}; // another back-end tells its own troubles
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty())
+        return QStringLiteral("no display to show the clock on: DISPLAY is not set");
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool failed = xcb_connection_has_error(connection) != 0;
+    xcb_disconnect(connection);
+    if (failed)
+        return QStringLiteral("cannot reach the display \"%1\"")
+            .arg(QString::fromLocal8Bit(display));
+    return {};
 }
 
 } // namespace Platform
