@@ -8,7 +8,8 @@ run_pkgs=(cmake make g++ qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev
           fonts-dejavu-core)
 test_pkgs=(googletest libgtest-dev libgmock-dev libbenchmark-dev
            xvfb xauth x11-utils xdotool wmctrl openbox trayer pulseaudio pulseaudio-utils xcompmgr
-           clang libclang-rt-dev python3 clang-format)
+           clang libclang-rt-dev python3 clang-format
+           appstream desktop-file-utils lintian)
 
 want=("${run_pkgs[@]}")
 [ "${1:-run}" = test ] && want+=("${test_pkgs[@]}")

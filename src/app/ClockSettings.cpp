@@ -73,8 +73,13 @@ void ClockSettings::Load(TfrmZizAza& window, TfrmOptions& options, const QString
     d.chkLastPos->setChecked(fIni.ReadBool(Position, KeepIt, true));
     const QPoint stored(fIni.ReadInteger(Position, QStringLiteral("Left"), 0),
                         fIni.ReadInteger(Position, QStringLiteral("Top"), 0));
-    window.move(StartSettings::CorrectedPosition(
-        stored, QGuiApplication::primaryScreen()->geometry().size()));
+    // A clock kept on another monitor stays there; one whose monitor is gone comes back.
+    QList<QRect> monitors;
+    for (const QScreen* monitor : QGuiApplication::screens())
+        monitors << monitor->geometry();
+    window.move(StartSettings::PositionOnMonitors(stored, std::clamp(Clock.Size, 1, MaxClockSize),
+                                                  monitors,
+                                                  QGuiApplication::primaryScreen()->geometry()));
 
     const int format = fIni.ReadInteger(Default, QStringLiteral("DigFrm"), 0);
     if (format < 0) {

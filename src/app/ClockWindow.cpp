@@ -271,11 +271,13 @@ void TfrmZizAza::FormKeyDown(QKeyEvent* event) {
     }
     if (!key)
         return;
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    const WindowPlacement::KeyAction action =
-        WindowPlacement::ForKey(*key, pos(), Clock.Size, primary->availableGeometry().size());
+    // The keys act on the monitor that holds the clock, measured from its own corner.
+    const QScreen* monitor = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QPoint origin = monitor->geometry().topLeft();
+    const WindowPlacement::KeyAction action = WindowPlacement::ForKey(
+        *key, pos() - origin, Clock.Size, monitor->availableGeometry().size());
     if (action.moveTo)
-        PlaceSnapped(*action.moveTo);
+        PlaceSnapped(*action.moveTo + origin);
     if (action.sizeStep != 0) {
         // Through the dialog's size input, exactly as an edit there: it keeps the bounds and
         // copies the whole dialog into the skin.
@@ -305,13 +307,14 @@ void TfrmZizAza::OpenStopwatch() {
     if (!fTimer)
         return;
     fTick.RequestFullRedraw();
-    // Under the clock, centred, never nearer than 70 pixels to the screen's right or bottom.
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    // Under the clock, centred, never nearer than 70 pixels to its monitor's right or bottom.
+    const QScreen* monitor = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect area = monitor->geometry();
     const QRect clock = frameGeometry();
     const int left =
         int(RoundHalfEven(clock.left() + clock.width() / 2.0L - fTimer->width() / 2.0L));
-    fTimer->move(std::min(left, screen.width() - 70),
-                 std::min(clock.top() + clock.height(), screen.height() - 70));
+    fTimer->move(std::min(left, area.x() + area.width() - 70),
+                 std::min(clock.top() + clock.height(), area.y() + area.height() - 70));
     fTimer->exec();
     fTick.RequestFullRedraw();
 }

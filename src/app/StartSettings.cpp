@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace StartSettings {
 
 QString ChooseStartSkin(const QString& skinsFolder, const QString& gallery, bool randomSkin,
@@ -32,6 +34,21 @@ QPoint CorrectedPosition(QPoint stored, QSize screen) {
     if (p.y() > screen.height())
         p.setY(int(RoundHalfEven(screen.height() / 2.0L)));
     return p;
+}
+
+QPoint PositionOnMonitors(QPoint stored, int size, const QList<QRect>& monitors,
+                          const QRect& primary) {
+    for (const QRect& monitor : monitors)
+        if (monitor.contains(stored))
+            return stored;
+    const QPoint origin = primary.topLeft();
+    const QPoint p = CorrectedPosition(stored - origin, primary.size()) + origin;
+    const QRect window(p, QSize(std::max(size, 1), std::max(size, 1)));
+    for (const QRect& monitor : monitors)
+        if (monitor.intersects(window))
+            return p;
+    return origin + QPoint(int(RoundHalfEven(primary.width() / 2.0L)),
+                           int(RoundHalfEven(primary.height() / 2.0L)));
 }
 
 QString StoredSkinPath(const QString& path, const QString& skinsFolder) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -16,6 +18,11 @@ QString ChooseStartSkin(const QString& skinsFolder, const QString& gallery, bool
                         const std::function<int(int count)>& pick);
 // A stored position beyond the primary screen's right or bottom edge comes back to its middle.
 QPoint CorrectedPosition(QPoint stored, QSize screen);
+// The same over several monitors: a position on any of them stays; one on none is corrected by
+// the rule above on the primary monitor, and a clock of `size` that would still show on no
+// monitor at all (one unplugged to the left or above) goes to the primary's middle.
+QPoint PositionOnMonitors(QPoint stored, int size, const QList<QRect>& monitors,
+                          const QRect& primary);
 // The skin path as stored: the "Skins" folder taken out, ignoring letter case.
 QString StoredSkinPath(const QString& path, const QString& skinsFolder);
 // Whether the arguments ask for a hidden start ("-hide", letter case ignored).

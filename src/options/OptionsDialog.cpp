@@ -9,6 +9,7 @@
 #include "common/BrevalonError.h"
 #include "face/SkinThumbnail.h"
 #include "face/TextureOverlay.h"
+#include "platform/Platform.h"
 #include "storage/AtomicFile.h"
 #include "widgets/ColorButton.h"
 #include "widgets/ErrorReport.h"
@@ -33,6 +34,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -186,6 +188,14 @@ TfrmOptions::TfrmOptions(QWidget* parent)
     connect(d.rgShape, &QButtonGroup::idClicked, this, [this] { OKBtnClick(fDesign->rgShape); });
     connect(d.chkRandomSkin, &QCheckBox::toggled, d.cbRandomSkinGallery, &QWidget::setEnabled);
     connect(d.chkKeepSize, &QCheckBox::toggled, this, [this](bool on) { fSkin.KeepSize = on; });
+    connect(d.chkStartWithDesktop, &QCheckBox::clicked, this, [this](bool on) {
+        try {
+            Platform::SetStartWithDesktop(on, QCoreApplication::applicationFilePath());
+        } catch (const BrevalonError& error) {
+            ErrorReport::Show(error);
+        }
+        ShowStartWithDesktop();
+    });
     fSkin.KeepSize = d.chkKeepSize->isChecked();
     connect(bbDone, &QPushButton::clicked, this, [this] { OKBtnClick(bbDone); });
     connect(d.rgDigFormat, &QButtonGroup::idClicked, this, &TfrmOptions::rgDigFormatClick);
@@ -285,6 +295,8 @@ void TfrmOptions::Visual2Clock() {
 }
 
 void TfrmOptions::FormActivate(bool withSender) {
+    // The entry may have been changed meanwhile by the desktop's own settings.
+    ShowStartWithDesktop();
     fSkin.Locked = true;
     if (withSender)
         Clock2Visual();
@@ -348,8 +360,14 @@ void TfrmOptions::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
 }
 
+void TfrmOptions::ShowStartWithDesktop() {
+    const QSignalBlocker quiet(fDesign->chkStartWithDesktop);
+    fDesign->chkStartWithDesktop->setChecked(Platform::StartsWithDesktop());
+}
+
 void TfrmOptions::showEvent(QShowEvent* event) {
     fLostToOwnWindow = false;
+    ShowStartWithDesktop();
     FitDesignPage();
     QDialog::showEvent(event);
 }

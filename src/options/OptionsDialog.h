@@ -92,6 +92,8 @@ private:
     void FormCreate();
     void ApplyCrossBounds();
     void FitDesignPage();
+    // Sets "Start with the desktop" from what the file system holds now.
+    void ShowStartWithDesktop();
 
     SkinFile fSkin;
     QTabWidget* PageControl1; // the pages: design, galleries, alarms, help

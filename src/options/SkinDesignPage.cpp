@@ -29,8 +29,8 @@ enum Shape { Circular, Square, Rounded };
 QGroupBox* Group(const QString& title, QLayout* inside) {
     auto* box = new QGroupBox(title);
     // Tight insides: the page must fit the dialog's width without a sideways scroll.
-    inside->setContentsMargins(4, 2, 4, 4);
-    inside->setSpacing(4);
+    inside->setContentsMargins(4, 1, 4, 2);
+    inside->setSpacing(2);
     box->setLayout(inside);
     return box;
 }
@@ -97,12 +97,13 @@ SkinDesignPage::SkinDesignPage(QWidget* parent)
     , chkKeepSize(new QCheckBox(QStringLiteral("Permanent clock size")))
     , chkStayOnTop(new QCheckBox(QStringLiteral("Always On Top")))
     , chkRandomSkin(new QCheckBox(QStringLiteral("Random Skin from")))
+    , chkStartWithDesktop(new QCheckBox(QStringLiteral("Start with the desktop")))
     , cbRandomSkinGallery(new QComboBox)
     , sbSaveSettings(new QPushButton(QStringLiteral("Save skin as..."))) {
     setObjectName(QStringLiteral("tsSkinDesigner"));
     auto* page = new QVBoxLayout(this);
-    page->setSpacing(2);
-    page->setContentsMargins(4, 4, 4, 4);
+    page->setSpacing(1);
+    page->setContentsMargins(4, 3, 4, 3);
 
     auto* shapes = new QHBoxLayout;
     shapes->setSpacing(0);
@@ -184,6 +185,8 @@ SkinDesignPage::SkinDesignPage(QWidget* parent)
     chkLastPos->setChecked(true);
     chkKeepSize->setChecked(true);
     permanent->addLayout(LayoutRow(chkRandomSkin, cbRandomSkinGallery));
+    chkStartWithDesktop->setToolTip(QStringLiteral("Start the clock when you log in"));
+    permanent->addWidget(chkStartWithDesktop);
     cbRandomSkinGallery->setEnabled(false);
     QGroupBox* permanentBox = Group(QStringLiteral(" Permanent Options "), permanent);
     auto* formats = new QHBoxLayout;

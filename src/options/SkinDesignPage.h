@@ -51,6 +51,7 @@ public:
     QCheckBox* chkKeepSize;
     QCheckBox* chkStayOnTop;
     QCheckBox* chkRandomSkin;
+    QCheckBox* chkStartWithDesktop; // shows whether the session starts the clock at login
     QComboBox* cbRandomSkinGallery;
     QButtonGroup* rgDigFormat;
     QPushButton* sbSaveSettings;

@@ -26,6 +26,14 @@ void ArmProcessSignals();
 // the window is shown: a hidden window loses the request.
 void KeepOffTaskbar(QWindow* window);
 
+// Starting with the desktop: whether the user's session starts the clock at login, as the file
+// system holds it now, and making it so or not. `executable` is the program to start. Throws
+// BrevalonError when the entry cannot be written or removed.
+bool StartsWithDesktop();
+void SetStartWithDesktop(bool on, const QString& executable);
+// Where that entry lives (the session's autostart folder), for messages and tests.
+QString StartWithDesktopEntry();
+
 // Chooses the windowing back-end before the application object exists.
 void PrepareGuiEnvironment();
 // Puts the environment back as the user had it once the application object exists, so that

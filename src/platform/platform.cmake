@@ -6,6 +6,7 @@ if(UNIX)
         platform/posix/SharedSectionPosix.cpp
         platform/posix/SignalPipe.cpp platform/posix/SignalPipe.h
         platform/posix/TaskbarX11.cpp
+        platform/posix/AutostartXdg.cpp
     )
     find_library(XCB_LIBRARY xcb REQUIRED)
     target_link_libraries(core PRIVATE rt ${XCB_LIBRARY})

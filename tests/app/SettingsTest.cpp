@@ -67,6 +67,25 @@ TEST(StartSettings, PositionNameAndSwitch) {
     EXPECT_EQ(CorrectedPosition({5000, 20}, {1920, 1080}), QPoint(960, 20));
     EXPECT_EQ(CorrectedPosition({-300, 2000}, {1921, 1081}), QPoint(-300, 540)) << "half to even";
     EXPECT_EQ(CorrectedPosition({1920, 1080}, {1920, 1080}), QPoint(1920, 1080));
+
+    // Two monitors side by side, the primary on the left: a clock on either stays; one whose
+    // monitor is gone comes back onto the primary.
+    const QRect primary(0, 0, 1920, 1080), right(1920, 0, 1280, 1024), left(-1280, 0, 1280, 1024);
+    struct Case {
+        QPoint stored;
+        QList<QRect> monitors;
+        QPoint placed;
+    } cases[] = {
+        {{2500, 300}, {primary, right}, {2500, 300}},
+        {{2500, 300}, {primary}, {960, 300}}, // beyond the right edge: the rule
+        {{-900, 300}, {left, primary}, {-900, 300}},
+        {{-900, 300}, {primary}, {960, 540}},    // shows nowhere: the middle
+        {{-100, -300}, {primary}, {-100, -300}}, // partly on screen: as stored
+        {{100, 1050}, {primary, right}, {100, 1050}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PositionOnMonitors(c.stored, 400, c.monitors, primary), c.placed)
+            << c.stored.x() << "," << c.stored.y();
     EXPECT_EQ(StoredSkinPath("/opt/B/SKINS/Natural/Sun.clk", "/opt/B/Skins/"), "Natural/Sun.clk");
     EXPECT_EQ(StoredSkinPath("/elsewhere/Sun.clk", "/opt/B/Skins/"), "/elsewhere/Sun.clk");
     EXPECT_EQ(StoredSkinPath("/x/Sun.clk", ""), "/x/Sun.clk");

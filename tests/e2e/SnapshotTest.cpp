@@ -18,7 +18,7 @@ namespace {
 // answers the file question with `target`.
 void saveSkinAs(qint64 pid, const QString& dialog, const QString& target) {
     const QStringList known = Desktop::windowsOf(pid);
-    Desktop::click(dialog, {324, 564});
+    Desktop::click(dialog, {324, 545});
     const QString save = Desktop::newWindow(pid, known, {200, 200});
     ASSERT_FALSE(save.isEmpty()) << "no save dialog";
     // Typed on the keyboard into the focused file name field.

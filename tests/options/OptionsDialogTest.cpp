@@ -6,6 +6,7 @@
 #include "face/DigitalReadout.h"
 #include "face/SkinThumbnail.h"
 #include "options/SkinDesignPage.h"
+#include "platform/Platform.h"
 #include "widgets/ColorButton.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/SpinEdit.h"
@@ -412,4 +413,27 @@ TEST_F(OptionsDialogTest, TheDesignPageFitsWithoutScrolling) {
     onAlarms.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&onAlarms));
     EXPECT_EQ(onAlarms.size(), QSize(394, 657));
+}
+
+// "Start with the desktop" shows what the file system holds whenever the dialog opens, and a
+// click writes or removes the login entry.
+TEST_F(OptionsDialogTest, StartWithTheDesktopFollowsTheFileSystem) {
+    QTemporaryDir config;
+    ScopedEnv home("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    const QString entry = config.path() + "/autostart/brevalon.desktop";
+    QCheckBox* box = d.chkStartWithDesktop;
+    fDialog.show();
+    EXPECT_FALSE(box->isChecked());
+    box->click();
+    EXPECT_TRUE(QFile::exists(entry));
+    EXPECT_TRUE(box->isChecked());
+    box->click();
+    EXPECT_FALSE(QFile::exists(entry));
+    EXPECT_FALSE(box->isChecked());
+
+    // Made elsewhere (the desktop's settings) while the dialog was closed.
+    fDialog.hide();
+    Platform::SetStartWithDesktop(true, "/usr/bin/brevalon");
+    fDialog.show();
+    EXPECT_TRUE(box->isChecked());
 }
