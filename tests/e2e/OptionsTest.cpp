@@ -2,6 +2,7 @@
 
 #include "face/ClockRecord.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -68,4 +69,42 @@ TEST(Options, TheDialogShapesTheClockLiveAndItsChooserTexturesIt) {
     Desktop::run("wmctrl", {"-i", "-c", dialog});
     EXPECT_TRUE(Desktop::waitUntil([&] { return !Desktop::isViewable(dialog); }));
     EXPECT_EQ(corner(), desk) << "closing keeps the edits in force";
+}
+
+// "Start with the desktop" writes the session's login entry and takes it away again, and shows
+// an entry made meanwhile by someone else the next time the dialog opens.
+TEST(Options, StartWithTheDesktopWritesTheLoginEntry) {
+    PortableCopy copy;
+    copy.setStartSkin(DefaultClock());
+    ClockProcess process(copy);
+    const QString clock = process.waitForWindow();
+    ASSERT_FALSE(clock.isEmpty()) << process.output().toStdString();
+    const QString entry = process.home() + "/.config/autostart/brevalon.desktop";
+    const QPoint box(24, 541); // "Start with the desktop" on the design page
+
+    QString dialog = process.openOptions(clock);
+    ASSERT_FALSE(dialog.isEmpty());
+    Desktop::click(dialog, box);
+    ASSERT_TRUE(Desktop::waitUntil([&] { return QFile::exists(entry); })) << "no login entry";
+    QFile file(entry);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("\nExec=\"" + copy.executable().toUtf8() + "\"\n"));
+    file.close();
+    Desktop::click(dialog, box);
+    EXPECT_TRUE(Desktop::waitUntil([&] { return !QFile::exists(entry); })) << "not taken away";
+    Desktop::run("wmctrl", {"-i", "-c", dialog});
+    ASSERT_TRUE(Desktop::waitUntil([&] { return !Desktop::isViewable(dialog); }));
+
+    // Made by the desktop's own settings while the dialog was closed: it shows ticked, so a
+    // click takes it away.
+    QFile made(entry);
+    ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    made.write("[Desktop Entry]\nType=Application\nName=Brevalon Clock\nExec=brevalon\n");
+    made.close();
+    dialog = process.openOptions(clock);
+    ASSERT_FALSE(dialog.isEmpty());
+    Desktop::click(dialog, box);
+    EXPECT_TRUE(Desktop::waitUntil([&] { return !QFile::exists(entry); }))
+        << "the box did not show the entry that was there";
+    Desktop::run("wmctrl", {"-i", "-c", dialog});
 }
