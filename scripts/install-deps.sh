@@ -9,7 +9,7 @@ run_pkgs=(cmake make g++ qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev
 test_pkgs=(googletest libgtest-dev libgmock-dev libbenchmark-dev
            xvfb xauth x11-utils xdotool wmctrl openbox trayer pulseaudio pulseaudio-utils xcompmgr
            clang libclang-rt-dev python3 clang-format
-           appstream desktop-file-utils lintian x11-xserver-utils)
+           appstream desktop-file-utils lintian x11-xserver-utils i3-wm)
 
 want=("${run_pkgs[@]}")
 [ "${1:-run}" = test ] && want+=("${test_pkgs[@]}")

@@ -42,7 +42,8 @@ TfrmZizAza::TfrmZizAza(QWidget* parent)
     , fTray(new ClockTray(this)) {
     setWindowTitle(QStringLiteral("ZizAza"));
     setObjectName(QStringLiteral("frmZizAza"));
-    resize(DesignSize);
+    // Fixed from the first mapping: a tiling window manager floats a window of fixed size.
+    setFixedSize(DesignSize);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor::fromRgb(BackgroundColor));
     setPalette(palette);
@@ -344,7 +345,9 @@ void TfrmZizAza::ShapeForm() {
     // The outline first: a window manager that shapes its frame from the window's outline takes
     // the new size with it, while an outline set just after a resize can meet the old size.
     setMask(ClockOutline(size, Clock.SqrShape, Clock.Rounded));
-    resize(size, size);
+    // A fixed size tells the window manager the clock is no document window: tiling managers
+    // float it instead of stretching it over a tile.
+    setFixedSize(size, size);
     fDrawArea->setGeometry(0, 0, size, size);
     setWindowOpacity(ClockAlpha(Clock.Trans) / 255.0);
 }
