@@ -9,6 +9,9 @@ ClockTray::ClockTray(QObject* parent)
     : QObject(parent)
     , fMenu(new QMenu)
     , fIcon(new QSystemTrayIcon(QIcon(QStringLiteral(":/brevalon/face.jpg")), this)) {
+    DockedWindow = [this] {
+        return !fIcon->geometry().isEmpty();
+    };
     mShow = fMenu->addAction(QStringLiteral("Show"));
     mHide = fMenu->addAction(QStringLiteral("Hide"));
     fMenu->addSeparator();
@@ -38,15 +41,21 @@ ClockTray::ClockTray(QObject* parent)
     connect(mExit, &QAction::triggered, this, &ClockTray::exitRequested);
 
     fIcon->setToolTip(QStringLiteral("Brevalon clock"));
-    // The menu opens on the right button's release; a double-click shows the clock; a single
-    // left click does nothing.
+    // The menu opens on the right button's release. On a tray that docks the icon's own window
+    // a double-click shows the clock and a single click does nothing; a StatusNotifierItem host
+    // reports only single activations (the left click), which then show it, as is the habit
+    // there.
     fIcon->setContextMenu(fMenu);
     connect(fIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
-        if (r == QSystemTrayIcon::DoubleClick)
+        if (r == QSystemTrayIcon::DoubleClick || (r == QSystemTrayIcon::Trigger && !DockedWindow()))
             emit showRequested();
     });
     // Shown from the start; Qt docks it again whenever a tray host appears.
     fIcon->show();
+}
+
+QSystemTrayIcon* ClockTray::Icon() const {
+    return fIcon;
 }
 
 ClockTray::~ClockTray() {

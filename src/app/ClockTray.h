@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
@@ -20,6 +22,11 @@ public:
     QAction* mExit;
 
     QMenu* Menu() const { return fMenu; } // read by tests only
+    QSystemTrayIcon* Icon() const;        // read by tests only
+
+    // Whether the icon is a window docked in the tray (XEmbed) rather than an item the tray
+    // host draws itself (StatusNotifierItem), which has no place on screen of its own.
+    std::function<bool()> DockedWindow;
 
 signals:
     void showRequested();

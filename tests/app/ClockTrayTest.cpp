@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QSystemTrayIcon>
 
 #include <gtest/gtest.h>
 
@@ -37,4 +38,28 @@ TEST(ClockTray, HidingIsRememberedAndOptionsThenOpenOnTheAlarms) {
     clock.ShowUp();
     EXPECT_TRUE(clock.isVisible());
     EXPECT_TRUE(clock.Tray().mShow->isChecked());
+}
+
+// Which activations show the clock: on a tray that docks the icon's window a double-click only;
+// on a StatusNotifierItem host, which reports single activations alone, the left click.
+TEST(ClockTray, TheActivationThatShowsTheClockFollowsTheTrayHost) {
+    struct Case {
+        bool docked;
+        QSystemTrayIcon::ActivationReason reason;
+        int shows;
+    } cases[] = {
+        {true, QSystemTrayIcon::DoubleClick, 1}, {true, QSystemTrayIcon::Trigger, 0},
+        {false, QSystemTrayIcon::Trigger, 1},    {false, QSystemTrayIcon::DoubleClick, 1},
+        {false, QSystemTrayIcon::Context, 0},    {true, QSystemTrayIcon::MiddleClick, 0},
+    };
+    for (const Case& c : cases) {
+        ClockTray tray;
+        tray.DockedWindow = [&] {
+            return c.docked;
+        };
+        int shown = 0;
+        QObject::connect(&tray, &ClockTray::showRequested, [&] { ++shown; });
+        emit tray.Icon()->activated(c.reason);
+        EXPECT_EQ(shown, c.shows) << c.docked << " " << int(c.reason);
+    }
 }
