@@ -1,9 +1,14 @@
 #include "ClockTray.h"
 
+#include "platform/Platform.h"
+
 #include <QActionGroup>
+#include <QApplication>
+#include <QCursor>
 #include <QIcon>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 ClockTray::ClockTray(QObject* parent)
     : QObject(parent)
@@ -50,8 +55,38 @@ ClockTray::ClockTray(QObject* parent)
         if (r == QSystemTrayIcon::DoubleClick || (r == QSystemTrayIcon::Trigger && !DockedWindow()))
             emit showRequested();
     });
+    // A docked icon is an ordinary window of this program, which an open options dialog,
+    // stopwatch, alarm or message box blocks like any other; the menu must still come.
+    fBlockedReleases = Platform::WatchBlockedReleases(
+        [](quintptr window) {
+            if (!QApplication::activeModalWidget())
+                return false;
+            for (const QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->inherits("QSystemTrayIconSys") && top->internalWinId() == window)
+                    return true;
+            }
+            return false;
+        },
+        [this](int button) { blockedRelease(button); });
     // Shown from the start; Qt docks it again whenever a tray host appears.
     fIcon->show();
+}
+
+void ClockTray::blockedRelease(int button) {
+    if (button == 3) {
+        // Once the toolkit is done with this release, which an open menu would take as a click
+        // beside it.
+        QTimer::singleShot(0, fMenu, [this] { fMenu->popup(QCursor::pos()); });
+    } else if (button == 1) {
+        // Two releases within the double-click time make the double-click that shows the clock.
+        if (fLastLeftRelease.isValid() &&
+            fLastLeftRelease.elapsed() <= QApplication::doubleClickInterval()) {
+            fLastLeftRelease.invalidate();
+            emit showRequested();
+        } else {
+            fLastLeftRelease.start();
+        }
+    }
 }
 
 QSystemTrayIcon* ClockTray::Icon() const {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
+#include <QElapsedTimer>
 #include <QObject>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QMenu;
@@ -35,6 +38,11 @@ signals:
     void exitRequested();
 
 private:
+    // A click that a modal window keeps from a docked icon, handled as the icon would.
+    void blockedRelease(int button);
+
     QMenu* fMenu;
     QSystemTrayIcon* fIcon;
+    std::unique_ptr<QAbstractNativeEventFilter> fBlockedReleases;
+    QElapsedTimer fLastLeftRelease;
 };

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QString>
 #include <QtGlobal>
+
+#include <functional>
+#include <memory>
 
 class QWindow;
 
@@ -33,6 +37,13 @@ bool StartsWithDesktop();
 void SetStartWithDesktop(bool on, const QString& executable);
 // Where that entry lives (the session's autostart folder), for messages and tests.
 QString StartWithDesktopEntry();
+
+// Mouse releases on windows that a modal window blocks, which the toolkit drops: `onRelease`
+// gets the button (1 left, 2 middle, 3 right) of each release on a window `wanted` picks by its
+// native id. Watches while the result lives.
+std::unique_ptr<QAbstractNativeEventFilter>
+WatchBlockedReleases(std::function<bool(quintptr window)> wanted,
+                     std::function<void(int button)> onRelease);
 
 // Chooses the windowing back-end before the application object exists.
 void PrepareGuiEnvironment();

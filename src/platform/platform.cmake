@@ -7,6 +7,7 @@ if(UNIX)
         platform/posix/SignalPipe.cpp platform/posix/SignalPipe.h
         platform/posix/TaskbarX11.cpp
         platform/posix/AutostartXdg.cpp
+        platform/posix/BlockedReleasesXcb.cpp
     )
     find_library(XCB_LIBRARY xcb REQUIRED)
     target_link_libraries(core PRIVATE rt ${XCB_LIBRARY})
