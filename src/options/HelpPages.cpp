@@ -16,11 +16,12 @@ the centre). Near an edge it snaps onto it.</p>
 <p><b>T</b> turns the clock into a stopwatch that rides on its bar; closing the stopwatch bar
 brings the clock back.</p>
 <p><b>H</b> hides the clock. A double-click on its icon in the notification area shows it
-again; a right click on the icon opens its menu.</p>
+again (a single click on panels that draw the icons themselves, such as KDE Plasma's); a right
+click on the icon opens its menu.</p>
 <h3>Starting with the desktop</h3>
-<p>If the clock starts by itself when you log in and you no longer want it to, remove its
-entry from your desktop's autostart settings (on most Linux desktops, the file
-<code>~/.config/autostart/brevalon.desktop</code>).</p>
+<p>Tick <b>Start with the desktop</b> among the permanent options on the Skin Design page to
+start the clock when you log in; untick it to stop that. The box shows what your desktop holds:
+the file <code>~/.config/autostart/brevalon.desktop</code>.</p>
 )";
 
 const char* const SkinDesign = R"(
