@@ -73,13 +73,6 @@ void ClockSettings::Load(TfrmZizAza& window, TfrmOptions& options, const QString
     d.chkLastPos->setChecked(fIni.ReadBool(Position, KeepIt, true));
     const QPoint stored(fIni.ReadInteger(Position, QStringLiteral("Left"), 0),
                         fIni.ReadInteger(Position, QStringLiteral("Top"), 0));
-    // A clock kept on another monitor stays there; one whose monitor is gone comes back.
-    QList<QRect> monitors;
-    for (const QScreen* monitor : QGuiApplication::screens())
-        monitors << monitor->geometry();
-    window.move(StartSettings::PositionOnMonitors(stored, std::clamp(Clock.Size, 1, MaxClockSize),
-                                                  monitors,
-                                                  QGuiApplication::primaryScreen()->geometry()));
 
     const int format = fIni.ReadInteger(Default, QStringLiteral("DigFrm"), 0);
     if (format < 0) {
@@ -101,6 +94,14 @@ void ClockSettings::Load(TfrmZizAza& window, TfrmOptions& options, const QString
     const int lastSize = fIni.ReadInteger(Size, QStringLiteral("LastOne"), 0);
     if (d.chkKeepSize->isChecked() && lastSize > 0)
         Clock.Size = lastSize;
+    // A clock kept on another monitor stays there; one whose monitor is gone comes back. Placed
+    // once its size is known: whether it still shows depends on it.
+    QList<QRect> monitors;
+    for (const QScreen* monitor : QGuiApplication::screens())
+        monitors << monitor->geometry();
+    window.move(StartSettings::PositionOnMonitors(stored, std::clamp(Clock.Size, 1, MaxClockSize),
+                                                  monitors,
+                                                  QGuiApplication::primaryScreen()->geometry()));
     options.Clock2Visual();
     d.chkStayOnTop->setChecked(fIni.ReadBool(Default, QStringLiteral("OnTop"), false));
 

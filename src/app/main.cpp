@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     Platform::ArmProcessSignals();
     Platform::PrepareGuiEnvironment();
     // Qt would abort with a page about plugins: one line says what is missing.
-    if (const QString problem = Platform::DisplayProblem(); !problem.isEmpty()) {
+    if (const QString problem = Platform::DisplayProblem(args); !problem.isEmpty()) {
         std::fprintf(stderr, "brevalon: %s\n", problem.toLocal8Bit().constData());
         return 1;
     }

@@ -362,7 +362,8 @@ void TfrmOptions::changeEvent(QEvent* event) {
 
 void TfrmOptions::ShowStartWithDesktop() {
     const QSignalBlocker quiet(fDesign->chkStartWithDesktop);
-    fDesign->chkStartWithDesktop->setChecked(Platform::StartsWithDesktop());
+    fDesign->chkStartWithDesktop->setChecked(
+        Platform::StartsWithDesktop(QCoreApplication::applicationFilePath()));
 }
 
 void TfrmOptions::showEvent(QShowEvent* event) {

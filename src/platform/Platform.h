@@ -2,6 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <functional>
@@ -30,10 +31,10 @@ void ArmProcessSignals();
 // the window is shown: a hidden window loses the request.
 void KeepOffTaskbar(QWindow* window);
 
-// Starting with the desktop: whether the user's session starts the clock at login, as the file
-// system holds it now, and making it so or not. `executable` is the program to start. Throws
-// BrevalonError when the entry cannot be written or removed.
-bool StartsWithDesktop();
+// Starting with the desktop: whether the user's session starts the program `executable` at
+// login, as the file system holds it now, and making it so or not. Throws BrevalonError when the
+// entry cannot be written or removed.
+bool StartsWithDesktop(const QString& executable);
 void SetStartWithDesktop(bool on, const QString& executable);
 // Where that entry lives (the session's autostart folder), for messages and tests.
 QString StartWithDesktopEntry();
@@ -50,7 +51,8 @@ void PrepareGuiEnvironment();
 // Puts the environment back as the user had it once the application object exists, so that
 // the programs the clock opens (a document, a browser) start with the user's own back-end.
 void RestoreChildEnvironment();
-// Why no window can be shown, in one line; empty when the display can be reached. Call it after
-// PrepareGuiEnvironment and before the application object exists.
-QString DisplayProblem();
+// Why no window can be shown, in one line; empty when the display can be reached, or when the
+// command line `args` names its own back-end or display, or the back-end may fall back to
+// another. Call it after PrepareGuiEnvironment and before the application object exists.
+QString DisplayProblem(const QStringList& args);
 } // namespace Platform

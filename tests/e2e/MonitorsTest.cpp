@@ -12,6 +12,9 @@ namespace {
 // of the object; `unplugRight` takes the right one away as a user unplugging it would.
 struct TwoMonitors {
     TwoMonitors() {
+        // Whatever a run that died half-way left behind goes first.
+        for (const char* name : {"R", "L"})
+            Desktop::run("xrandr", {"--delmonitor", name});
         Desktop::run("xrandr", {"--setmonitor", "L", "800/200x1200/300+0+0", "screen"});
         Desktop::run("xrandr", {"--setmonitor", "R", "800/200x1200/300+800+0", "none"});
         QThread::msleep(300);

@@ -99,7 +99,8 @@ TEST(Options, StartWithTheDesktopWritesTheLoginEntry) {
     // click takes it away.
     QFile made(entry);
     ASSERT_TRUE(made.open(QIODevice::WriteOnly));
-    made.write("[Desktop Entry]\nType=Application\nName=Brevalon Clock\nExec=brevalon\n");
+    made.write("[Desktop Entry]\nType=Application\nName=Brevalon Clock\nExec=" +
+               copy.executable().toUtf8() + " -hide\n");
     made.close();
     dialog = process.openOptions(clock);
     ASSERT_FALSE(dialog.isEmpty());

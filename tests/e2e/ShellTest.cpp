@@ -82,9 +82,13 @@ TEST(Shell, TheTrayIconOpensItsMenuAndShowsAHiddenClock) {
     Desktop::keep(Desktop::grab(menu), "tray-menu");
     Desktop::run("xdotool", {"key", "Escape"});
 
-    // H hides the clock; a double-click on the icon shows it again.
+    // H hides the clock; on this docked icon a single click leaves it hidden, a double-click
+    // shows it again.
     clock.key("h");
     EXPECT_TRUE(Desktop::waitUntil([&] { return !Desktop::isViewable(clock.window); }));
+    Desktop::run("xdotool", {"mousemove", "--window", icon, "5", "5", "click", "1"});
+    QThread::msleep(1500);
+    EXPECT_FALSE(Desktop::isViewable(clock.window)) << "a single click showed the clock";
     Desktop::run("xdotool", {"mousemove", "--window", icon, "5", "5", "click", "--repeat", "2",
                              "--delay", "80", "1"});
     EXPECT_TRUE(Desktop::waitUntil([&] { return Desktop::isViewable(clock.window); }));

@@ -19,14 +19,16 @@ class TilingDesktop {
 public:
     TilingDesktop() {
         for (int n = 160; n < 200 && display.isEmpty(); ++n)
-            if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+            if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) &&
+                !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
                 display = QStringLiteral(":%1").arg(n);
-        fXvfb.start("Xvfb", {display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        fXvfb.start("Xvfb",
+                    {display, "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
         Desktop::waitUntil([&] { return QFile::exists("/tmp/.X11-unix/X" + display.mid(1)); },
                            10000);
         QFile config(fDir.filePath("i3.config"));
         config.open(QIODevice::WriteOnly);
-        config.write("font pango:monospace 8\n");
+        config.write("# i3 config file (v4)\nfont pango:monospace 8\n");
         config.close();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("DISPLAY", display);

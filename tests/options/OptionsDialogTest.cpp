@@ -433,7 +433,7 @@ TEST_F(OptionsDialogTest, StartWithTheDesktopFollowsTheFileSystem) {
 
     // Made elsewhere (the desktop's settings) while the dialog was closed.
     fDialog.hide();
-    Platform::SetStartWithDesktop(true, "/usr/bin/brevalon");
+    Platform::SetStartWithDesktop(true, QCoreApplication::applicationFilePath());
     fDialog.show();
     EXPECT_TRUE(box->isChecked());
 }

@@ -5,6 +5,7 @@
 
 #include "support/ScopedEnv.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -16,17 +17,23 @@ TEST(StartWithDesktop, TheEntryIsWrittenReadAndRemoved) {
     QTemporaryDir config;
     ScopedEnv home("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     const QString entry = config.path() + "/autostart/brevalon.desktop";
+    // The program in a folder with a blank, a percent sign and quotes in its names.
+    const QString folder = config.path() + "/My Clock/50% \"off\"";
+    QDir().mkpath(folder);
+    const QString program = folder + "/brevalon";
+    QFile(program).open(QIODevice::WriteOnly);
     EXPECT_EQ(Platform::StartWithDesktopEntry(), entry);
-    EXPECT_FALSE(Platform::StartsWithDesktop());
+    EXPECT_FALSE(Platform::StartsWithDesktop(program));
 
-    Platform::SetStartWithDesktop(true, "/opt/My Clock/50% \"off\"/brevalon");
+    Platform::SetStartWithDesktop(true, program);
     ASSERT_TRUE(QFile::exists(entry)) << "the autostart folder is made";
-    EXPECT_TRUE(Platform::StartsWithDesktop());
+    EXPECT_TRUE(Platform::StartsWithDesktop(program)) << "the entry names it, read back";
     QFile file(entry);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
     file.close();
-    EXPECT_TRUE(text.contains("\nExec=\"/opt/My Clock/50%% \\\\\"off\\\\\"/brevalon\"\n"))
+    EXPECT_TRUE(text.contains("\nExec=\"" + QFile::encodeName(config.path()) +
+                              "/My Clock/50%% \\\\\"off\\\\\"/brevalon\"\n"))
         << text.toStdString();
     if (!QStandardPaths::findExecutable("desktop-file-validate").isEmpty()) {
         QProcess validate;
@@ -34,12 +41,18 @@ TEST(StartWithDesktop, TheEntryIsWrittenReadAndRemoved) {
         validate.waitForFinished();
         EXPECT_EQ(validate.exitCode(), 0) << validate.readAll().toStdString();
     }
+    // Another copy of the program, or one that moved since, is not started by it.
+    const QString other = config.path() + "/brevalon";
+    QFile(other).open(QIODevice::WriteOnly);
+    EXPECT_FALSE(Platform::StartsWithDesktop(other));
 
     // Switched off by the desktop's own settings: the clock does not start.
-    ASSERT_TRUE(file.open(QIODevice::Append));
-    file.write("Hidden=true\n");
-    file.close();
-    EXPECT_FALSE(Platform::StartsWithDesktop());
+    for (const QByteArray off : {"Hidden = true", "X-GNOME-Autostart-enabled=false"}) {
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text + off + "\n");
+        file.close();
+        EXPECT_FALSE(Platform::StartsWithDesktop(program)) << off.constData();
+    }
 
     Platform::SetStartWithDesktop(false, {});
     EXPECT_FALSE(QFile::exists(entry));
@@ -59,5 +72,5 @@ TEST(StartWithDesktop, AnEntryThatCannotBeWrittenIsAnError) {
     } catch (const BrevalonError& error) {
         EXPECT_EQ(error.detail(), config.path() + "/autostart/brevalon.desktop");
     }
-    EXPECT_FALSE(Platform::StartsWithDesktop());
+    EXPECT_FALSE(Platform::StartsWithDesktop("/usr/bin/brevalon"));
 }

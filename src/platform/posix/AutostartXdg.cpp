@@ -15,15 +15,49 @@ QString StartWithDesktopEntry() {
            QStringLiteral("/autostart/brevalon.desktop");
 }
 
-bool StartsWithDesktop() {
+namespace {
+// The program an Exec line starts: its first word, unquoted as desktop entries quote.
+QString programOf(const QString& exec) {
+    if (!exec.startsWith(u'"'))
+        return exec.section(u' ', 0, 0, QString::SectionSkipEmpty);
+    QString program;
+    QString value = exec.mid(1);
+    value.replace(QLatin1String("\\\\"), QLatin1String("\\")); // the value's own escapes
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] == u'\\' && i + 1 < value.size())
+            program += value[++i];
+        else if (value[i] == u'"')
+            break;
+        else
+            program += value[i];
+    }
+    return program.replace(QLatin1String("%%"), QLatin1String("%"));
+}
+} // namespace
+
+bool StartsWithDesktop(const QString& executable) {
     QFile entry(StartWithDesktopEntry());
     if (!entry.open(QIODevice::ReadOnly))
         return false;
-    // An entry switched off by a desktop's own settings ("Hidden=true") starts nothing.
-    for (const QByteArray& line : entry.readAll().split('\n'))
-        if (line.trimmed() == "Hidden=true")
+    QString program;
+    for (const QByteArray& line : entry.readAll().split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals < 0)
+            continue;
+        const QByteArray key = line.left(equals).trimmed();
+        const QByteArray value = line.mid(equals + 1).trimmed();
+        // Switched off by a desktop's own settings: it starts nothing.
+        if ((key == "Hidden" && value == "true") ||
+            (key == "X-GNOME-Autostart-enabled" && value == "false"))
             return false;
-    return true;
+        if (key == "Exec")
+            program = programOf(QString::fromUtf8(value));
+    }
+    // An entry left by a copy that moved, or by another copy, does not start this one.
+    if (!program.isEmpty() && !program.contains(u'/'))
+        program = QStandardPaths::findExecutable(program);
+    const QString target = QFileInfo(program).canonicalFilePath();
+    return !target.isEmpty() && target == QFileInfo(executable).canonicalFilePath();
 }
 
 void SetStartWithDesktop(bool on, const QString& executable) {

@@ -73,10 +73,13 @@ void RestoreChildEnvironment() {
         qunsetenv("QT_QPA_PLATFORM");
 }
 
-QString DisplayProblem() {
+QString DisplayProblem(const QStringList& args) {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb"))
-        return {}; // another back-end tells its own troubles
+    // Another back-end, a list to fall back along, or a choice on the command line: the
+    // toolkit tells its own troubles.
+    if ((!platform.isEmpty() && platform != "xcb") || args.contains(QStringLiteral("-platform")) ||
+        args.contains(QStringLiteral("-display")))
+        return {};
     const QByteArray display = qgetenv("DISPLAY");
     if (display.isEmpty())
         return QStringLiteral("no display to show the clock on: DISPLAY is not set");
