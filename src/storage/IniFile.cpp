@@ -40,42 +40,56 @@ IniFile IniFile::FromBytes(const QByteArray& bytes) {
 }
 
 QByteArray IniFile::ToBytes() const {
-    return (fLines.join(fNewline) + fNewline).toLocal8Bit();
+    QString text;
+    qsizetype size = 0;
+    for (const QStringView line : fLines)
+        size += line.size() + fNewline.size();
+    text.reserve(size);
+    for (const QStringView line : fLines)
+        text.append(line).append(fNewline);
+    return text.toLocal8Bit();
 }
 
 void IniFile::parse(const QByteArray& bytes) {
-    const QString text = QString::fromLocal8Bit(bytes);
-    if (text.contains(QStringLiteral("\r\n")))
+    fText = QString::fromLocal8Bit(bytes);
+    if (fText.contains(QStringLiteral("\r\n")))
         fNewline = QStringLiteral("\r\n");
-    fLines = text.split(u'\n');
-    for (QString& line : fLines)
+    const QStringView text(fText);
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = text.indexOf(u'\n', start);
+        const qsizetype next = end < 0 ? text.size() : end + 1;
+        if (end < 0)
+            end = text.size();
+        QStringView line = text.mid(start, end - start);
         if (line.endsWith(u'\r'))
             line.chop(1);
-    // The split leaves an empty piece after the last line break.
-    if (!fLines.isEmpty() && fLines.last().isEmpty())
-        fLines.removeLast();
+        if (isHeader(line))
+            fHeaders.push_back(qsizetype(fLines.size()));
+        fLines.push_back(line);
+        start = next;
+    }
 }
 
 qsizetype IniFile::findSection(const QString& section) const {
-    const auto found = std::find_if(fLines.cbegin(), fLines.cend(), [&](const QString& line) {
-        return isHeader(line) && headerName(line).compare(section, Qt::CaseInsensitive) == 0;
-    });
-    return found == fLines.cend() ? -1 : found - fLines.cbegin();
+    for (const qsizetype header : fHeaders)
+        if (headerName(fLines[std::size_t(header)]).compare(section, Qt::CaseInsensitive) == 0)
+            return header;
+    return -1;
 }
 
 qsizetype IniFile::sectionEnd(qsizetype header) const {
-    const auto end = std::find_if(fLines.cbegin() + header + 1, fLines.cend(), isHeader);
-    return end - fLines.cbegin();
+    const auto next = std::upper_bound(fHeaders.cbegin(), fHeaders.cend(), header);
+    return next == fHeaders.cend() ? qsizetype(fLines.size()) : *next;
 }
 
 qsizetype IniFile::findKey(qsizetype header, const QString& key) const {
     const auto begin = fLines.cbegin() + header + 1;
     const auto end = fLines.cbegin() + sectionEnd(header);
-    const auto found = std::find_if(begin, end, [&](const QString& line) {
+    const auto found = std::find_if(begin, end, [&](QStringView line) {
         const QStringView name = keyOf(line);
         return !name.isEmpty() && name.compare(key, Qt::CaseInsensitive) == 0;
     });
-    return found == end ? -1 : found - fLines.cbegin();
+    return found == end ? -1 : qsizetype(found - fLines.cbegin());
 }
 
 QString IniFile::ReadString(const QString& section, const QString& key, const QString& def) const {
@@ -83,12 +97,13 @@ QString IniFile::ReadString(const QString& section, const QString& key, const QS
     const qsizetype at = header < 0 ? -1 : findKey(header, key);
     if (at < 0)
         return def;
-    QString value = fLines[at].mid(fLines[at].indexOf(u'=') + 1).trimmed();
+    const QStringView line = fLines[std::size_t(at)];
+    QStringView value = line.mid(line.indexOf(u'=') + 1).trimmed();
     // A value in matching quotes is read without them.
     if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
         value.back() == value.front())
         value = value.mid(1, value.size() - 2);
-    return value;
+    return value.toString();
 }
 
 qint32 IniFile::ReadInteger(const QString& section, const QString& key, qint32 def) const {
@@ -105,26 +120,37 @@ bool IniFile::ReadBool(const QString& section, const QString& key, bool def) con
 }
 
 void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
-    const QStringList before = fLines;
+    // Kept only where a failed save must be undone; views are cheap to keep.
+    const std::vector<QStringView> before = fPath.isEmpty() ? std::vector<QStringView>() : fLines;
+    const auto written = [this](QString line) {
+        fWritten.push_back(std::move(line));
+        return QStringView(fWritten.back());
+    };
+    const std::vector<qsizetype> headersBefore =
+        fPath.isEmpty() ? std::vector<qsizetype>() : fHeaders;
     qsizetype header = findSection(section);
     if (header < 0) {
-        fLines << QStringLiteral("[%1]").arg(section);
-        header = fLines.size() - 1;
+        fLines.push_back(written(QStringLiteral("[%1]").arg(section)));
+        header = qsizetype(fLines.size()) - 1;
+        fHeaders.push_back(header);
     }
-    const QString line = key + u'=' + value;
     if (const qsizetype at = findKey(header, key); at >= 0) {
-        fLines[at] = keyOf(fLines[at]).toString() + u'=' + value;
+        fLines[std::size_t(at)] = written(keyOf(fLines[std::size_t(at)]).toString() + u'=' + value);
     } else {
         // After the section's last line that is not blank.
         qsizetype end = sectionEnd(header);
-        while (end > header + 1 && fLines[end - 1].trimmed().isEmpty())
+        while (end > header + 1 && fLines[std::size_t(end - 1)].trimmed().isEmpty())
             --end;
-        fLines.insert(end, line);
+        fLines.insert(fLines.begin() + end, written(key + u'=' + value));
+        for (qsizetype& later : fHeaders)
+            if (later >= end)
+                ++later;
     }
     try {
         save();
     } catch (...) {
         fLines = before;
+        fHeaders = headersBefore;
         throw;
     }
 }

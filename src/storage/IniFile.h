@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
+#include <QStringView>
+
+#include <deque>
+#include <vector>
 
 // A settings file of sections and "key=value" lines. Section and key names match without regard
 // to letter case; the file keeps its order, its comments and its unknown keys, and a new key
@@ -10,6 +13,11 @@ class IniFile {
 public:
     // Reads `path` when it exists; a missing file reads as empty and is made by the first write.
     explicit IniFile(const QString& path);
+    // Its lines look into its own text: moved, never copied.
+    IniFile(IniFile&&) = default;
+    IniFile& operator=(IniFile&&) = default;
+    IniFile(const IniFile&) = delete;
+    IniFile& operator=(const IniFile&) = delete;
     // The same from bytes held in memory, with no file behind them: writes stay in memory.
     static IniFile FromBytes(const QByteArray& bytes);
     // The file's bytes as the next write puts them on the disk.
@@ -38,6 +46,12 @@ private:
     void save() const;
 
     QString fPath;
-    QStringList fLines;
+    // The text as read, and each line as a view of it, or of a line written since: a file is
+    // read without a copy per line, which every start and every fuzzer input pays for.
+    QString fText;
+    std::deque<QString> fWritten;
+    std::vector<QStringView> fLines;
+    // The section headers' line indices, in order: lookups skip the lines in between.
+    std::vector<qsizetype> fHeaders;
     QString fNewline = QStringLiteral("\n");
 };
