@@ -1,6 +1,6 @@
+#include "AlarmFiles.h"
 #include "ClockProcess.h"
 
-#include "alarms/AlarmStore.h"
 #include "face/ClockRecord.h"
 
 #include <QFile>
@@ -48,25 +48,6 @@ bool trayMenuComesUp(qint64 pid, const QString& keptAs) {
     return false;
 }
 
-TAlarm daily(QTime at) {
-    TAlarm a;
-    std::memset(&a, 0, sizeof a);
-    a.Enabled = 1;
-    a.AlarmMode = 1;
-    a.DailyEvery = 1;
-    a.AlarmTime = DateTime::FromDateAndTime(QDate(2026, 1, 1), at);
-    a.DailyStartDate = DateTime::FromDateAndTime(QDate(2020, 1, 1), QTime(0, 0));
-    a.AudioPic = 1;
-    a.SoundLength = 1; // the window stays up until it is clicked
-    a.Name.setText("Wake");
-    return a;
-}
-
-void writeAlarms(const PortableCopy& copy, const std::vector<TAlarm>& alarms) {
-    QFile file(copy.folder() + "/Alarms.cfg");
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    WriteAlarms(file, alarms);
-}
 } // namespace
 
 // While the options dialog, the stopwatch, an alarm or a message box holds the program modal,
@@ -88,7 +69,13 @@ TEST(ModalTray, TheTrayMenuComesUpWhileAWindowIsModal) {
         PortableCopy copy;
         copy.setStartSkin(DefaultClock());
         // The alarm rings at 07:30; at noon the same alarm is told as missed in a box at start.
-        writeAlarms(copy, {daily(QTime(7, 30))});
+        // Only where the time is pinned: on the system's clock an alarm of 07:30 would be told as
+        // missed in a box at start whenever the test runs after it.
+        if (!c.testTime.isEmpty()) {
+            TAlarm wake = pictureAlarm(QTime(7, 30), {}, {});
+            wake.SoundOn = 0;
+            writeAlarms(copy.folder() + "/Alarms.cfg", {wake});
+        }
         QProcessEnvironment env;
         if (!c.testTime.isEmpty())
             env.insert("BREVALON_TEST_TIME", c.testTime);
