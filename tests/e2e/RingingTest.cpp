@@ -49,6 +49,12 @@ TAlarm openingAlarm(QTime at, const QString& location) {
     return a;
 }
 
+// A click on the alarm window `window`, which closes it; whether it went.
+bool clickAway(const QString& window) {
+    Desktop::run("xdotool", {"mousemove", "--window", window, "20", "20", "click", "1"});
+    return Desktop::waitUntil([&] { return !Desktop::isViewable(window); }, 5000);
+}
+
 bool isAlarmTitle(const QString& title) {
     return title.trimmed() == "Your alarm is on !!! / click to close, right-click to snooze";
 }
@@ -114,8 +120,7 @@ TEST(Ringing, ADueAlarmShowsItsPictureOnTopWithSoundAndIsBookedAtExit) {
         std::cerr << "no sound server on the test desktop: the sound stream was not checked\n";
     }
 
-    Desktop::run("xdotool", {"mousemove", "--window", shown, "20", "20", "click", "1"});
-    EXPECT_TRUE(Desktop::waitUntil([&] { return !Desktop::isViewable(shown); }, 5000));
+    EXPECT_TRUE(clickAway(shown));
     if (soundServer) {
         EXPECT_TRUE(Desktop::waitUntil([] { return !soundPlaying(); }, 5000)) << "sound went on";
     }
@@ -204,8 +209,7 @@ TEST(Ringing, AnAlarmTheMachineSleptThroughRingsOnWaking) {
         << "the alarm the clock slept through did not ring on waking";
     if (!shown.isEmpty()) {
         Desktop::keep(Desktop::grab(shown), "alarm-after-sleep");
-        Desktop::run("xdotool", {"mousemove", "--window", shown, "20", "20", "click", "1"});
-        EXPECT_TRUE(Desktop::waitUntil([&] { return !Desktop::isViewable(shown); }, 5000));
+        EXPECT_TRUE(clickAway(shown));
     }
     ASSERT_EQ(clock.closeAndWait(clockWindow), 0) << clock.output().toStdString();
     const std::vector<TAlarm> saved = readAlarms(alarmsFile);
@@ -235,8 +239,7 @@ TEST(Ringing, TheSecondAlarmOfAMinuteComesWhenTheFirstIsClosed) {
         Desktop::waitUntil([&] { return !(shown = alarmWindowOf(clock)).isEmpty(); }, 15000));
     const QImage firstPicture = Desktop::grab(shown);
     QThread::sleep(10);
-    Desktop::run("xdotool", {"mousemove", "--window", shown, "20", "20", "click", "1"});
-    ASSERT_TRUE(Desktop::waitUntil([&] { return !Desktop::isViewable(shown); }, 5000));
+    ASSERT_TRUE(clickAway(shown));
 
     QString next;
     EXPECT_TRUE(Desktop::waitUntil([&] { return !(next = alarmWindowOf(clock)).isEmpty(); }, 3000))
@@ -245,8 +248,7 @@ TEST(Ringing, TheSecondAlarmOfAMinuteComesWhenTheFirstIsClosed) {
         const QImage secondPicture = Desktop::grab(next);
         Desktop::keep(secondPicture, "second-alarm-of-the-minute");
         EXPECT_NE(secondPicture, firstPicture) << "the first alarm came again";
-        Desktop::run("xdotool", {"mousemove", "--window", next, "20", "20", "click", "1"});
-        EXPECT_TRUE(Desktop::waitUntil([&] { return !Desktop::isViewable(next); }, 5000));
+        EXPECT_TRUE(clickAway(next));
     }
     QThread::sleep(3);
     EXPECT_TRUE(alarmWindowOf(clock).isEmpty()) << "an alarm of that minute rang a third time";
@@ -314,8 +316,7 @@ TEST(Ringing, ASnoozedAlarmComesBackAfterARestart) {
         Desktop::waitUntil([&] { return !(shown = alarmWindowOf(again)).isEmpty(); }, 15000))
         << "the snoozed alarm did not come back";
     EXPECT_EQ(Desktop::grab(shown), firstPicture);
-    Desktop::run("xdotool", {"mousemove", "--window", shown, "20", "20", "click", "1"});
-    ASSERT_TRUE(Desktop::waitUntil([&] { return !Desktop::isViewable(shown); }, 5000));
+    ASSERT_TRUE(clickAway(shown));
     QThread::sleep(3);
     EXPECT_TRUE(alarmWindowOf(again).isEmpty()) << "it came a third time";
     ASSERT_EQ(again.closeAndWait(clockWindow), 0) << again.output().toStdString();

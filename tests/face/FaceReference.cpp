@@ -47,25 +47,31 @@ void paintSweeps(QImage& image, double InnerAlfa, double OuterAlfa, const TClock
 }
 } // namespace
 
-QImage ReferenceRedraw(double InnerAlfa, double OuterAlfa, int width, int height,
-                       const TClock& clock) {
+namespace {
+// The band fill and the sweeps, with the production ticks under and hand lines over them when
+// `lines` is set.
+QImage reference(double InnerAlfa, double OuterAlfa, int width, int height, const TClock& clock,
+                 bool lines) {
     QImage image(width, height, QImage::Format_RGB32);
     if (width <= 0 || height <= 0)
         return image;
     image.fill(Color::ToQColor(clock.MidBandColor));
     const FaceGeometry g(width, height, clock);
-    PaintTicks(image, g, clock);
+    if (lines)
+        PaintTicks(image, g, clock);
     paintSweeps(image, InnerAlfa, OuterAlfa, clock);
-    PaintHandLines(image, g, clock, InnerAlfa, OuterAlfa);
+    if (lines)
+        PaintHandLines(image, g, clock, InnerAlfa, OuterAlfa);
     return image;
+}
+} // namespace
+
+QImage ReferenceRedraw(double InnerAlfa, double OuterAlfa, int width, int height,
+                       const TClock& clock) {
+    return reference(InnerAlfa, OuterAlfa, width, height, clock, true);
 }
 
 QImage ReferenceSweeps(double InnerAlfa, double OuterAlfa, int width, int height,
                        const TClock& clock) {
-    QImage image(width, height, QImage::Format_RGB32);
-    if (width <= 0 || height <= 0)
-        return image;
-    image.fill(Color::ToQColor(clock.MidBandColor));
-    paintSweeps(image, InnerAlfa, OuterAlfa, clock);
-    return image;
+    return reference(InnerAlfa, OuterAlfa, width, height, clock, false);
 }
