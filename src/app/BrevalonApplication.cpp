@@ -4,6 +4,7 @@
 #include "widgets/ErrorReport.h"
 
 #include <QIcon>
+#include <QMetaMethod>
 
 BrevalonApplication::BrevalonApplication(int& argc, char** argv)
     : QApplication(argc, argv) {
@@ -25,4 +26,14 @@ bool BrevalonApplication::notify(QObject* receiver, QEvent* event) {
         ErrorReport::Show(QString::fromLocal8Bit(error.what()));
     }
     return false;
+}
+
+bool BrevalonApplication::event(QEvent* event) {
+    // Left to the toolkit, a quit would close the windows as if the user had asked.
+    if (event->type() == QEvent::Quit &&
+        isSignalConnected(QMetaMethod::fromSignal(&BrevalonApplication::quitRequested))) {
+        emit quitRequested();
+        return true;
+    }
+    return QApplication::event(event);
 }

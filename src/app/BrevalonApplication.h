@@ -10,4 +10,12 @@ public:
     BrevalonApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+signals:
+    // The session is ending (the session manager's last word): whoever handles this ends the
+    // program itself, without a question, as nobody may be there to answer one.
+    void quitRequested();
+
+protected:
+    bool event(QEvent* event) override;
 };

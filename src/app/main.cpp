@@ -59,6 +59,8 @@ int RunClock(int& argc, char** argv) {
                      &TfrmZizAza::BringForward);
     QObject::connect(&processSignals, &ProcessSignals::closeRequested, &frmZizAza,
                      &TfrmZizAza::CloseUnattended);
+    QObject::connect(&app, &BrevalonApplication::quitRequested, &frmZizAza,
+                     &TfrmZizAza::CloseUnattended);
     // Checkpoints and logouts that may yet be cancelled: save, but keep running.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &frmZizAza,
                      [&frmZizAza](QSessionManager& manager) {

@@ -32,18 +32,25 @@ struct ShortString {
     // The local 8-bit form of `value`, cut so that it takes at most `maxBytes` bytes and never
     // ends inside a multi-byte character.
     static QByteArray fitLocal8Bit(const QString& value, std::size_t maxBytes) {
-        QByteArray out = value.toLocal8Bit();
-        if (static_cast<std::size_t>(out.size()) <= maxBytes)
-            return out;
-        out.clear();
-        for (qsizetype i = 0; i < value.size();) {
-            const qsizetype step = value.at(i).isHighSurrogate() && i + 1 < value.size() ? 2 : 1;
-            const QByteArray one = value.mid(i, step).toLocal8Bit();
-            if (static_cast<std::size_t>(out.size() + one.size()) > maxBytes)
-                break;
-            out += one;
-            i += step;
+        // A prefix never splits a surrogate pair.
+        const auto prefix = [&value](qsizetype n) {
+            if (n > 0 && n < value.size() && value.at(n - 1).isHighSurrogate())
+                --n;
+            return value.left(n).toLocal8Bit();
+        };
+        if (QByteArray whole = value.toLocal8Bit();
+            static_cast<std::size_t>(whole.size()) <= maxBytes)
+            return whole;
+        // Longer prefixes take no fewer bytes: the longest that fits is found in a few tries.
+        qsizetype fits = 0;
+        qsizetype tooLong = value.size();
+        while (tooLong - fits > 1) {
+            const qsizetype mid = fits + (tooLong - fits) / 2;
+            if (static_cast<std::size_t>(prefix(mid).size()) <= maxBytes)
+                fits = mid;
+            else
+                tooLong = mid;
         }
-        return out;
+        return prefix(fits);
     }
 };

@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
 #include "AtomicFile.h"
+#include "IoError.h"
 #include "common/BrevalonError.h"
 #include "common/IntParse.h"
 
@@ -28,9 +29,13 @@ QStringView keyOf(QStringView line) {
 
 IniFile::IniFile(const QString& path)
     : fPath(path) {
+    if (path.isEmpty())
+        return; // held in memory only
     QFile file(path);
     if (file.open(QIODevice::ReadOnly))
         parse(file.readAll());
+    else
+        fUnreadable = file.exists();
 }
 
 IniFile IniFile::FromBytes(const QByteArray& bytes) {
@@ -55,6 +60,7 @@ void IniFile::parse(const QByteArray& bytes) {
     if (fText.contains(QStringLiteral("\r\n")))
         fNewline = QStringLiteral("\r\n");
     const QStringView text(fText);
+    fLines.reserve(std::size_t(text.count(u'\n')) + 1);
     for (qsizetype start = 0; start < text.size();) {
         qsizetype end = text.indexOf(u'\n', start);
         const qsizetype next = end < 0 ? text.size() : end + 1;
@@ -166,6 +172,9 @@ void IniFile::WriteBool(const QString& section, const QString& key, bool value) 
 void IniFile::save() const {
     if (fPath.isEmpty())
         return; // held in memory only
+    // Read as empty, so a write would put defaults in place of settings nobody saw.
+    if (fUnreadable)
+        IoError::throwOpenForRead(fPath);
     WriteFileAtomically(fPath, [this](QIODevice& device) {
         // A short write leaves its error on the file, which the atomic write reports in the
         // user's words ("Disk full") with the file's path, as every other save does.

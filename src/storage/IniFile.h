@@ -12,6 +12,7 @@
 class IniFile {
 public:
     // Reads `path` when it exists; a missing file reads as empty and is made by the first write.
+    // One that exists but cannot be read also reads as empty, and every write to it throws.
     explicit IniFile(const QString& path);
     // Its lines look into its own text: moved, never copied.
     IniFile(IniFile&&) = default;
@@ -54,4 +55,5 @@ private:
     // The section headers' line indices, in order: lookups skip the lines in between.
     std::vector<qsizetype> fHeaders;
     QString fNewline = QStringLiteral("\n");
+    bool fUnreadable = false;
 };

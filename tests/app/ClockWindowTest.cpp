@@ -1,6 +1,7 @@
 #include "app/ClockWindow.h"
 #include "alarms/AlarmEditor.h"
 #include "alarms/AlarmRecord.h"
+#include "app/BrevalonApplication.h"
 #include "common/BrevalonError.h"
 #include "options/OptionsDialog.h"
 #include "widgets/ErrorReport.h"
@@ -116,18 +117,33 @@ TEST(ClockWindow, AFailedSaveAtCloseOffersRetryExitWithoutSavingAndCancel) {
     }
 }
 
-// A close that nobody can answer (a signal) tries once and ends; it never opens a box.
+// A close that nobody can answer (a signal, the session manager's quit at logout) tries once and
+// ends; it never opens a box.
 TEST(ClockWindow, AnUnattendedCloseTriesOnceAndNeverAsks) {
-    ClosingClock clock;
-    ErrorReport::SetSaveFailurePresenter(
-        [](const BrevalonError&) -> ErrorReport::SaveFailureAnswer {
-            ADD_FAILURE() << "asked during an unattended close";
-            return ErrorReport::SaveFailureAnswer::Cancel;
-        });
-    clock.window.CloseUnattended();
-    EXPECT_FALSE(clock.window.isVisible());
-    EXPECT_TRUE(clock.told.isEmpty());
-    EXPECT_EQ(clock.saved(), -1);
+    for (const bool bySession : {false, true}) {
+        SCOPED_TRACE(bySession ? "the session's quit" : "a signal");
+        ClosingClock clock;
+        ErrorReport::SetSaveFailurePresenter(
+            [](const BrevalonError&) -> ErrorReport::SaveFailureAnswer {
+                ADD_FAILURE() << "asked during an unattended close";
+                return ErrorReport::SaveFailureAnswer::Cancel;
+            });
+        if (bySession) {
+            auto* app = qobject_cast<BrevalonApplication*>(qApp);
+            ASSERT_NE(app, nullptr);
+            const QMetaObject::Connection wired =
+                QObject::connect(app, &BrevalonApplication::quitRequested, &clock.window,
+                                 &TfrmZizAza::CloseUnattended);
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(app, &quit);
+            QObject::disconnect(wired);
+        } else {
+            clock.window.CloseUnattended();
+        }
+        EXPECT_FALSE(clock.window.isVisible());
+        EXPECT_TRUE(clock.told.isEmpty());
+        EXPECT_EQ(clock.saved(), -1);
+    }
 }
 
 // A signal while the user is asked: the question gives way, one more try, and the end.

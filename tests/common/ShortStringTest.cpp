@@ -34,6 +34,8 @@ TEST(ShortString, CutsAtTheLastWholeCharacter) {
         {QString::fromUtf8("ab\u20ac\u20ac"), QString::fromUtf8("ab\u20ac")}, // three bytes each
         {QString::fromUtf8("a\U0001F600"), QString::fromUtf8("a\U0001F600")}, // four bytes fit
         {QString::fromUtf8("ab\U0001F600"), QStringLiteral("ab")},            // never half a pair
+        {QString::fromUtf8("a\U0001F600\U0001F600b"), QString::fromUtf8("a\U0001F600")},
+        {QString::fromUtf8("\u00e9\u00e9\u00e9xyz"), QString::fromUtf8("\u00e9\u00e9")},
     };
     for (const Case& c : cases) {
         auto s = filled<5>('\0');

@@ -263,13 +263,18 @@ TEST(StartAndEnd, AStartAfterTheProgramFileWasReplacedBringsTheFirstForward) {
         << "the first did not come forward";
 }
 
-// Started with hang-ups ignored (nohup), a closed terminal does not end the clock.
-TEST(StartAndEnd, AnIgnoredHangUpStaysIgnored) {
-    PortableCopy copy;
-    ClockProcess process(copy, {}, {}, {"bash", "-c", "trap '' HUP; exec \"$0\" \"$@\""});
-    ASSERT_FALSE(process.waitForWindow().isEmpty());
-    ::kill(pid_t(process.pid()), SIGHUP);
-    EXPECT_FALSE(process.waitForExit(3000)) << "a hang-up ended a clock started under nohup";
-    ::kill(pid_t(process.pid()), SIGTERM);
-    EXPECT_EQ(process.waitForExit(), 0);
+// Started with hang-ups ignored (nohup), a closed terminal does not end the clock; started in
+// the background of a script, where interrupts are ignored, neither does a Ctrl+C there.
+TEST(StartAndEnd, AnIgnoredHangUpOrInterruptStaysIgnored) {
+    for (const auto& [signo, name] : {std::pair{SIGHUP, "HUP"}, std::pair{SIGINT, "INT"}}) {
+        SCOPED_TRACE(name);
+        PortableCopy copy;
+        ClockProcess process(copy, {}, {},
+                             {"bash", "-c", QString("trap '' %1; exec \"$0\" \"$@\"").arg(name)});
+        ASSERT_FALSE(process.waitForWindow().isEmpty());
+        ::kill(pid_t(process.pid()), signo);
+        EXPECT_FALSE(process.waitForExit(3000)) << "an ignored signal ended the clock";
+        ::kill(pid_t(process.pid()), SIGTERM);
+        EXPECT_EQ(process.waitForExit(), 0);
+    }
 }

@@ -81,6 +81,29 @@ TEST(SharedSection, AShareableRuntimeFolderIsPassedOverForAPrivateOneOfTheUsers)
     EXPECT_EQ(folder.permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther), 0);
 }
 
+// Another user may make the temporary folder's name first: the record goes to the user's own
+// cache instead of refusing the start.
+TEST(SharedSection, ATemporaryFolderTakenByAnotherMovesTheRecordToTheUsersCache) {
+    QTemporaryDir shared, tmp, cache;
+    ASSERT_EQ(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
+    ScopedEnv runtime("XDG_RUNTIME_DIR", QFile::encodeName(shared.path()));
+    ScopedEnv tmpdir("TMPDIR", QFile::encodeName(tmp.path()));
+    ScopedEnv cacheHome("XDG_CACHE_HOME", QFile::encodeName(cache.path() + "/made"));
+    const QString taken = tmp.path() + "/brevalon-" + QString::number(::geteuid());
+    ASSERT_TRUE(QDir().mkpath(taken));
+    // Open to all, as a folder made by someone else for everyone would be.
+    ASSERT_EQ(::chmod(QFile::encodeName(taken).constData(), 0777), 0);
+
+    const QString location = SharedSection::Location(uniqueName());
+    EXPECT_TRUE(location.startsWith(cache.path() + "/made/brevalon-")) << location.toStdString();
+    SharedSection section;
+    EXPECT_EQ(section.createOrOpen(QFileInfo(location).fileName(), 8),
+              SharedSection::OpenResult::Created);
+    EXPECT_EQ(QFileInfo(QFileInfo(location).path()).permissions() &
+                  (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+              0);
+}
+
 TEST(SharedSection, ARecordPlantedByALinkIsRefusedNotFollowed) {
     QTemporaryDir runtime;
     ASSERT_EQ(::chmod(QFile::encodeName(runtime.path()).constData(), 0700), 0);

@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,4 +77,33 @@ TEST_F(IniFileTest, ANewFileIsMadeAndAFailedWriteChangesNothing) {
     IniFile ini(blocked);
     EXPECT_THROW(ini.WriteString("Default", "Skin", "y"), BrevalonError);
     EXPECT_EQ(ini.ReadString("Default", "Skin", "none"), "none") << "the failed key is not kept";
+}
+
+// A settings file this user may not read (another user's, kept by them): it reads as empty, but
+// no write may put those empty settings in its place, even where the folder would allow it.
+TEST_F(IniFileTest, AFileThatCannotBeReadIsNeverReplaced) {
+    write("[Default]\nSkin=theirs.clk\n");
+    // Writable but not readable for the other user: only the unread content stops the write.
+    QFile::setPermissions(fPath, QFileDevice::WriteOwner | QFileDevice::WriteOther);
+    const auto everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                          QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QFile::setPermissions(fDir.path(), everyone);
+    const auto writeAsAnotherUser = [&] {
+        // Permissions do not bind the superuser: write as nobody.
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            std::_Exit(5);
+        IniFile ini(fPath);
+        if (ini.ReadString("Default", "Skin", "none") != "none")
+            std::_Exit(6);
+        try {
+            ini.WriteString("Default", "Skin", "mine.clk");
+        } catch (const BrevalonError& e) {
+            std::fprintf(stderr, "failed: %s\n", qPrintable(e.text()));
+            std::_Exit(0);
+        }
+        std::_Exit(4);
+    };
+    EXPECT_EXIT(writeAsAnotherUser(), ::testing::ExitedWithCode(0), "failed: File access denied");
+    QFile::setPermissions(fPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(contents(), "[Default]\nSkin=theirs.clk\n");
 }

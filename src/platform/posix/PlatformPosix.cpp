@@ -23,7 +23,9 @@ QString executableOf(const QString& process) {
 } // namespace
 
 QString ExecutablePath() {
-    return executableOf(QStringLiteral("self"));
+    // Where this run started: a later upgrade or move does not change what it is.
+    static const QString path = executableOf(QStringLiteral("self"));
+    return path;
 }
 
 quint32 CurrentProcessHandle() {

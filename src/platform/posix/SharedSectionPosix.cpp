@@ -5,6 +5,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
+#include <QSysInfo>
 
 #include <cerrno>
 #include <climits>
@@ -30,8 +32,13 @@ bool isPrivateFolder(const QByteArray& path) {
            st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
 }
 
+// Makes `path` a folder of this user's only, unless it is one already.
+bool madePrivate(const QByteArray& path) {
+    return (::mkdir(path.constData(), 0700) == 0 || errno == EEXIST) && isPrivateFolder(path);
+}
+
 // The session's runtime folder, or, where there is none, a private folder of this user's in
-// the temporary folder.
+// the temporary folder; when another user took that name first, one in this user's cache.
 QByteArray privateFolder() {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     if (isPrivateFolder(runtime))
@@ -42,11 +49,16 @@ QByteArray privateFolder() {
         return session;
     const QByteArray own =
         QFile::encodeName(QDir::tempPath()) + "/brevalon-" + QByteArray::number(::geteuid());
-    if (::mkdir(own.constData(), 0700) != 0 && errno != EEXIST)
-        throwSystemError(own.constData());
-    if (!isPrivateFolder(own))
-        throwSystemError(own.constData(), EACCES);
-    return own;
+    if (madePrivate(own))
+        return own;
+    // Per machine: a home folder may be shared by several.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    QDir().mkpath(cache);
+    const QByteArray cached =
+        QFile::encodeName(cache) + "/brevalon-" + QSysInfo::machineHostName().toUtf8();
+    if (madePrivate(cached))
+        return cached;
+    throwSystemError(own.constData(), EACCES);
 }
 
 // Long executable paths are cut and made unique by their hash; room is left for ".lock".

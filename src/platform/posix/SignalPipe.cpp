@@ -22,8 +22,8 @@ void Route(int signo) {
     if (gPipe[0] < 0 && ::pipe2(gPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     struct sigaction action {};
-    // A hang-up ignored by whoever started us (nohup) stays ignored.
-    if (signo == SIGHUP && ::sigaction(SIGHUP, nullptr, &action) == 0 &&
+    // A hang-up or interrupt ignored by whoever started us (nohup, "&" in a script) stays so.
+    if ((signo == SIGHUP || signo == SIGINT) && ::sigaction(signo, nullptr, &action) == 0 &&
         action.sa_handler == SIG_IGN)
         return;
     action = {};
