@@ -3,13 +3,13 @@
 # Idempotent: asks apt only for what is missing, so a second call costs nothing.
 set -euo pipefail
 
-run_pkgs=(cmake make g++ qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev
+run_pkgs=(cmake make g++ qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev libxcb-shape0-dev
           gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-liberation
           fonts-dejavu-core)
 test_pkgs=(googletest libgtest-dev libgmock-dev libbenchmark-dev
            xvfb xauth x11-utils xdotool wmctrl openbox trayer pulseaudio pulseaudio-utils xcompmgr
            clang libclang-rt-dev python3 clang-format
-           appstream desktop-file-utils lintian x11-xserver-utils i3-wm)
+           appstream desktop-file-utils lintian x11-xserver-utils i3-wm x11-apps)
 
 want=("${run_pkgs[@]}")
 [ "${1:-run}" = test ] && want+=("${test_pkgs[@]}")

@@ -77,8 +77,8 @@ void TfrmZizAza::FormCreate() {
     Clock = DefaultClock();
     for (QImage& picture : fTick.bm)
         picture = QImage(Clock.Size, Clock.Size, QImage::Format_RGB32);
-    connect(&Timer1, &QTimer::timeout, this, [this] { fTick.Timer1Timer(); });
-    Timer1.start(1000);
+    connect(&Timer1, &SecondTimer::timeout, this, [this] { fTick.Timer1Timer(); });
+    Timer1.start();
 }
 
 void TfrmZizAza::SetPeers(TfrmTimer* timer, TfrmOptions* options) {
@@ -344,7 +344,7 @@ void TfrmZizAza::ShapeForm() {
     const int size = std::clamp(Clock.Size, 1, MaxClockSize);
     // The outline first: a window manager that shapes its frame from the window's outline takes
     // the new size with it, while an outline set just after a resize can meet the old size.
-    setMask(ClockOutline(size, Clock.SqrShape, Clock.Rounded));
+    cutOutline(size);
     // A fixed size tells the window manager the clock is no document window: tiling managers
     // float it instead of stretching it over a tile.
     setFixedSize(size, size);
@@ -352,8 +352,22 @@ void TfrmZizAza::ShapeForm() {
     setWindowOpacity(ClockAlpha(Clock.Trans) / 255.0);
 }
 
+void TfrmZizAza::cutOutline(int size) {
+    const QSize pixels = (QSizeF(size, size) * devicePixelRatioF()).toSize();
+    if (pixels.width() != size) {
+        // Cut in the screen's pixels, so that the edge is as smooth as the face inside it.
+        winId();
+        if (!mask().isEmpty())
+            clearMask();
+        if (Platform::SetWindowOutline(windowHandle(),
+                                       ClockOutline(pixels.width(), Clock.SqrShape, Clock.Rounded)))
+            return;
+    }
+    setMask(ClockOutline(size, Clock.SqrShape, Clock.Rounded));
+}
+
 QSize TfrmZizAza::DrawAreaSize() const {
-    return fDrawArea->size();
+    return fDrawArea->PixelSize();
 }
 
 void TfrmZizAza::Repaint() {
@@ -363,6 +377,13 @@ void TfrmZizAza::Repaint() {
 
 void TfrmZizAza::Tell(const QString& message) {
     QMessageBox::information(this, QStringLiteral("Brevalon"), message);
+}
+
+bool TfrmZizAza::event(QEvent* event) {
+    // On a monitor of another scale the face is rendered again for its pixels.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        fTick.RequestFullRedraw();
+    return QWidget::event(event);
 }
 
 void TfrmZizAza::showEvent(QShowEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "face/SecondTimer.h"
 #include "face/TickLoop.h"
 #include "face/TickView.h"
 
@@ -71,7 +72,11 @@ public slots:
     // How often the clock ticks; a second but for tests that run time fast.
     void SetTickInterval(int ms) { Timer1.setInterval(ms); }
 
+    // The tick's timer (tests).
+    const SecondTimer& TickTimer() const { return Timer1; }
+
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -86,11 +91,13 @@ private:
     void OpenStopwatch();
     // Moves the window and snaps it to the edges of its monitor's work area.
     void PlaceSnapped(QPoint topLeft);
+    // Cuts the window to the skin's outline of `size` logical pixels, in the screen's pixels.
+    void cutOutline(int size);
 
     QLabel* fFacePicture;
     TickLoop fTick;
     DrawArea* fDrawArea;
-    QTimer Timer1; // the clock's tick, once a second; drives fTick
+    SecondTimer Timer1; // the clock's tick, once a second; drives fTick
     ClockTray* fTray;
     TfrmTimer* fTimer = nullptr;
     TfrmOptions* fOptions = nullptr;

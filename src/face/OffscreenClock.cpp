@@ -2,8 +2,6 @@
 
 #include "common/DateTime.h"
 
-#include <QPainter>
-
 #include <algorithm>
 
 OffscreenClock::OffscreenClock(TClock& clock)
@@ -31,12 +29,5 @@ void OffscreenClock::ShapeForm() {
 
 void OffscreenClock::Repaint() {
     // Like the window: only what changed is painted again.
-    QRegion changed = fPainter.Changed(fSize, fTick.Scene());
-    if (fPicture.size() != fSize) {
-        fPicture = QImage(fSize, QImage::Format_RGB32);
-        changed = QRegion(fPicture.rect());
-    }
-    QPainter painter(&fPicture);
-    painter.setClipRegion(changed);
-    fPainter.Paint(painter, fSize, fTick.Scene());
+    fFrame.Update(fSize, fTick.Scene());
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ClockRecord.h"
-#include "ScenePainter.h"
+#include "SceneFrame.h"
 #include "TickLoop.h"
 #include "TickView.h"
 
@@ -20,7 +20,7 @@ public:
 
     TickLoop& Tick() { return fTick; }
     // The drawing area as last repainted.
-    const QImage& Picture() const { return fPicture; }
+    const QImage& Picture() const { return fFrame.Picture(); }
     // Messages the window would have shown in a box.
     const QStringList& Told() const { return fTold; }
 
@@ -38,8 +38,7 @@ public:
 private:
     TClock& fClock;
     QSize fSize;
-    QImage fPicture;
-    ScenePainter fPainter;
+    SceneFrame fFrame;
     QStringList fTold;
     TickLoop fTick;
 };

@@ -31,6 +31,7 @@ public:
     virtual void ApplyLayer(bool onTop) = 0;
     // Size, outline and transparency from the live skin.
     virtual void ShapeForm() = 0;
+    // In the screen's own pixels: the face is rendered for these, not scaled up to them.
     virtual QSize DrawAreaSize() const = 0;
     // Repaints the drawing area at once.
     virtual void Repaint() = 0;

@@ -9,6 +9,13 @@ QImage CaptureScreenRect(const QRect& R) {
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     const QPoint origin = screen->geometry().topLeft();
-    return screen->grabWindow(0, R.x() - origin.x(), R.y() - origin.y(), R.width(), R.height())
-        .toImage();
+    QImage picture =
+        screen->grabWindow(0, R.x() - origin.x(), R.y() - origin.y(), R.width(), R.height())
+            .toImage();
+    // A scaled desktop gives its own, finer pixels: a gallery's pictures have the same size
+    // on every machine.
+    if (!picture.isNull() && picture.size() != R.size())
+        picture = picture.scaled(R.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(1);
+    return picture;
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class QRegion;
 class QWindow;
 
 // The few things the program needs from the operating system beyond Qt.
@@ -30,6 +31,11 @@ void ArmProcessSignals();
 // Asks the desktop to keep `window` off the task bar and the pager. Call it each time before
 // the window is shown: a hidden window loses the request.
 void KeepOffTaskbar(QWindow* window);
+
+// Cuts `window` to `devicePixels`, an outline in the screen's own pixels, finer than the
+// window's logical ones where the desktop is scaled. False where the window system cannot, and
+// the caller falls back to the toolkit's mask.
+bool SetWindowOutline(QWindow* window, const QRegion& devicePixels);
 
 // Starting with the desktop: whether the user's session starts the program `executable` at
 // login, as the file system holds it now, and making it so or not. Throws BrevalonError when the

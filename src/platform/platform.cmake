@@ -8,9 +8,11 @@ if(UNIX)
         platform/posix/TaskbarX11.cpp
         platform/posix/AutostartXdg.cpp
         platform/posix/BlockedReleasesXcb.cpp
+        platform/posix/WindowOutlineXcb.cpp
     )
     find_library(XCB_LIBRARY xcb REQUIRED)
-    target_link_libraries(core PRIVATE rt ${XCB_LIBRARY})
+    find_library(XCB_SHAPE_LIBRARY xcb-shape REQUIRED)
+    target_link_libraries(core PRIVATE rt ${XCB_LIBRARY} ${XCB_SHAPE_LIBRARY})
 else()
     message(FATAL_ERROR "No operating-system layer for this platform yet (src/platform/win/)")
 endif()

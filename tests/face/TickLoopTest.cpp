@@ -2,8 +2,11 @@
 #include "face/FaceRenderer.h"
 #include "face/OffscreenClock.h"
 #include "face/ScenePainter.h"
+#include "face/SecondTimer.h"
 #include "face/TickView.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -293,4 +296,40 @@ TEST(OffscreenClock, RepaintingOnlyWhatChangedShowsTheWholeScene) {
         ASSERT_EQ(view.Picture(), fresh) << time.toString().toStdString();
         time = time.addSecs(i % 7 == 0 ? 61 : 1); // minute changes and jumps too
     }
+}
+
+// The tick lands just after each turn of the second, whenever it was started; a fast test clock
+// ticks at its own interval.
+TEST(SecondTimer, TicksJustAfterEachTurnOfTheSecond) {
+    SecondTimer timer;
+    QTime now(10, 0, 0, 250);
+    timer.Now = [&] {
+        return now;
+    };
+    timer.start();
+    EXPECT_GE(timer.remainingTime(), 1000 - 250 - 10);
+    EXPECT_LE(timer.remainingTime(), 1000 - 250 + SecondTimer::Margin);
+
+    // Just before the turn: the tick comes in a few milliseconds, and the next one a second on,
+    // armed before this tick runs, so that a box it opens cannot hold up the ones after it.
+    now = QTime(10, 0, 0, 997);
+    timer.start();
+    now = QTime(10, 0, 1, 2);
+    int ticks = 0;
+    bool armed = false;
+    QObject::connect(&timer, &SecondTimer::timeout, [&] {
+        ++ticks;
+        armed = timer.isActive();
+    });
+    QElapsedTimer waited;
+    waited.start();
+    while (ticks == 0 && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    ASSERT_EQ(ticks, 1);
+    EXPECT_TRUE(armed) << "the next tick was not armed before this one ran";
+    EXPECT_GE(timer.remainingTime(), 1000 - 2 - 10);
+    EXPECT_LE(timer.remainingTime(), 1000 - 2 + SecondTimer::Margin);
+
+    timer.setInterval(50);
+    EXPECT_LE(timer.remainingTime(), 50);
 }
