@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
-OffscreenClock::OffscreenClock(TClock& clock)
+OffscreenClock::OffscreenClock(TClock& clock, qreal ratio)
     : fClock(clock)
-    , fSize(std::max(0, clock.Size), std::max(0, clock.Size))
-    , fTick(*this, clock) {}
+    , fRatio(ratio)
+    , fTick(*this, clock) {
+    ShapeForm();
+}
 
 QImage OffscreenClock::RenderAt(TClock clock, QTime time, QStringList* told) {
     OffscreenClock offscreen(clock);
@@ -24,7 +26,7 @@ QImage OffscreenClock::RenderAt(TClock clock, QTime time, QStringList* told) {
 
 void OffscreenClock::ShapeForm() {
     const int size = std::max(0, fClock.Size);
-    fSize = QSize(size, size);
+    fSize = (QSizeF(size, size) * fRatio).toSize();
 }
 
 void OffscreenClock::Repaint() {

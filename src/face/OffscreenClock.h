@@ -8,11 +8,15 @@
 #include <QImage>
 #include <QStringList>
 
+#include <algorithm>
+
 // The clock's drawing area without a window: what the window would show, painted into a
 // picture. For previews, thumbnails made by scripts, and measurements.
 class OffscreenClock : public TickView {
 public:
-    explicit OffscreenClock(TClock& clock);
+    // `ratio` device pixels per logical one, as on a scaled desktop: the picture is the size of
+    // the window's drawing area in the screen's pixels.
+    explicit OffscreenClock(TClock& clock, qreal ratio = 1);
 
     // The drawing area at `time` of today after a full redraw and one ordinary tick, with the
     // marker and read-out in place. Messages the window would have shown go to `told`.
@@ -26,7 +30,9 @@ public:
 
     // The dialog's "Show seconds" mirrors the skin in the program.
     bool ShowSeconds() const override { return fClock.DigitSec == 0; }
-    QRect ClockGeometry() const override { return QRect(QPoint(0, 0), fSize); }
+    QRect ClockGeometry() const override {
+        return QRect(0, 0, std::max(0, fClock.Size), std::max(0, fClock.Size));
+    }
     void MoveClock(QPoint) override {}
     void ShowDrawArea() override {}
     void ApplyLayer(bool) override {}
@@ -37,6 +43,7 @@ public:
 
 private:
     TClock& fClock;
+    qreal fRatio;
     QSize fSize;
     SceneFrame fFrame;
     QStringList fTold;

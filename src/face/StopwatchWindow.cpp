@@ -1,7 +1,9 @@
 #include "StopwatchWindow.h"
 
 #include <QHideEvent>
+#include <QIcon>
 #include <QPainter>
+#include <QPixmap>
 #include <QPolygonF>
 #include <QShowEvent>
 #include <QToolBar>
@@ -11,8 +13,14 @@
 namespace {
 enum class Picture { Start, Pause, Stop };
 
-QIcon picture(Picture which) {
-    QPixmap pixmap(24, 24);
+constexpr int Side = 24;
+
+// The scales desktops commonly run at; the icon takes the one of the screen it is painted on.
+constexpr qreal CommonRatios[] = {1, 1.25, 1.5, 1.75, 2, 2.5, 3};
+
+QPixmap picture(Picture which, qreal ratio) {
+    QPixmap pixmap(QSize(Side, Side) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -35,11 +43,20 @@ QIcon picture(Picture which) {
     return pixmap;
 }
 
+QIcon pictureIcon(Picture which, qreal ownRatio) {
+    QIcon icon;
+    for (const qreal ratio : CommonRatios)
+        icon.addPixmap(picture(which, ratio));
+    // The button's own screen, at whatever scale it runs.
+    icon.addPixmap(picture(which, ownRatio));
+    return icon;
+}
+
 QToolButton* button(const QString& hint, Picture which) {
     auto* b = new QToolButton;
     b->setToolTip(hint);
-    b->setIcon(picture(which));
-    b->setIconSize(QSize(24, 24));
+    b->setIcon(pictureIcon(which, b->devicePixelRatioF()));
+    b->setIconSize(QSize(Side, Side));
     b->setFixedSize(31, 30);
     b->setAutoRaise(true);
     return b;

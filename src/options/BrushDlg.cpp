@@ -109,6 +109,7 @@ TBrushDialog::TBrushDialog(ClockScene::Overlay& brush, QWidget* owner)
     Button1->setGeometry(9, 23, 80, 27);
     Image1->setGeometry(14, 60, 69, 52);
     Image1->setAlignment(Qt::AlignCenter);
+    Image1->installEventFilter(this);
     GroupBox1->setGeometry(256, 109, 92, 48);
     SpinEdit1->setGeometry(14, 20, 50, 23);
     SpinEdit1->setSingleStep(2);
@@ -216,16 +217,20 @@ void TBrushDialog::FormShow() {
     RedrawShape();
 }
 
+bool TBrushDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Image1 && event->type() == QEvent::Paint && fClearState &&
+        Image1->devicePixelRatioF() != fPreviewRatio)
+        CheckImageButton();
+    return QDialog::eventFilter(watched, event);
+}
+
 void TBrushDialog::CheckImageButton() {
     const QImage& picture = TheBrush.picture.isNull() ? TheBrush.pattern : TheBrush.picture;
     fClearState = !picture.isNull();
     if (fClearState) {
         Button1->setText(ClearCaption);
-        // Patterns are a few pixels: keep them crisp when enlarged.
-        Image1->setPixmap(QPixmap::fromImage(picture.scaled(Image1->size(), Qt::KeepAspectRatio,
-                                                            picture.width() <= PatternBrush::Side
-                                                                ? Qt::FastTransformation
-                                                                : Qt::SmoothTransformation)));
+        fPreviewRatio = Image1->devicePixelRatioF();
+        Image1->setPixmap(TexturePreview(picture, Image1->size(), fPreviewRatio));
     } else {
         Button1->setText(BrowseCaption);
         Image1->clear();
@@ -268,6 +273,15 @@ bool EditOverlayBrush(QWidget* owner, ClockScene::Overlay& brush,
     const bool ok = dialog.exec() == QDialog::Accepted;
     Clock.TexColor = Color::FromQColor(brush.color);
     return ok;
+}
+
+QPixmap TexturePreview(const QImage& picture, const QSize& box, qreal ratio) {
+    // Patterns are a few pixels: keep them crisp when enlarged.
+    const Qt::TransformationMode mode =
+        picture.width() <= PatternBrush::Side ? Qt::FastTransformation : Qt::SmoothTransformation;
+    QPixmap preview = QPixmap::fromImage(picture.scaled(box * ratio, Qt::KeepAspectRatio, mode));
+    preview.setDevicePixelRatio(ratio);
+    return preview;
 }
 
 QString GetPictureFileName(QWidget* owner) {

@@ -3,6 +3,8 @@
 #include "face/ClockScene.h"
 
 #include <QDialog>
+#include <QImage>
+#include <QPixmap>
 #include <QString>
 
 #include <functional>
@@ -49,6 +51,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Watches the preview, which is drawn again on a screen of another scale.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Cancel, Esc and the title-bar close all end here.
     void reject() override;
 
@@ -68,12 +72,17 @@ private:
     std::optional<Backup> BackupBrush;
     bool fClearState = false;
     bool fSelecting = false;
+    qreal fPreviewRatio = 1; // the device pixel ratio the preview was drawn for
 };
 
 // Runs the chooser over the clock's overlay brush; true when the user pressed OK. The skin's
 // texture colour takes the brush colour however the dialog was closed.
 bool EditOverlayBrush(QWidget* owner, ClockScene::Overlay& brush,
                       const std::function<void()>& brushChanged);
+
+// The preview of a texture picture, fitted into `box` and drawn for `ratio` device pixels per
+// pixel.
+QPixmap TexturePreview(const QImage& picture, const QSize& box, qreal ratio);
 
 // Asks for a texture bitmap in the "Textures" folder; empty when the user cancels.
 QString GetPictureFileName(QWidget* owner);

@@ -23,6 +23,8 @@ public:
     std::function<void()> clicked;
     std::function<void(int key)> moved;
     bool inUse = false;
+    QString file;    // the picture, read again for a screen of another scale
+    qreal ratio = 1; // the device pixel ratio it was last read for
 
     Thumbnail() { setFocusPolicy(Qt::StrongFocus); }
 
@@ -53,6 +55,13 @@ protected:
         }
     }
     void paintEvent(QPaintEvent* event) override {
+        if (devicePixelRatioF() != ratio) {
+            ratio = devicePixelRatioF();
+            // A picture gone since keeps the one shown.
+            const QPixmap picture = TfmGallery::ReadThumbnail(file, ratio);
+            if (!picture.isNull())
+                setPixmap(picture);
+        }
         QLabel::paintEvent(event);
         QPainter painter(this);
         if (inUse) {
@@ -137,21 +146,22 @@ void TfmGallery::SkinsUpdate() {
             tbSkins->setFocus(Qt::OtherFocusReason);
         return;
     }
+    const qreal ratio = fArea->devicePixelRatioF();
     for (const QString& picture : pictures) {
         const QString name = QFileInfo(picture).completeBaseName();
         if (!QFileInfo(dir + name + QStringLiteral(".clk")).isFile())
             continue;
         // A thumbnail that cannot be read is left out; the others still show.
-        QImageReader reader(dir + picture);
-        reader.setScaledSize(QSize(Side, Side));
-        const QImage image = reader.read();
+        const QPixmap image = ReadThumbnail(dir + picture, ratio);
         if (image.isNull())
             continue;
         const int n = int(ImgArr.size());
         auto* thumbnail = new Thumbnail;
         thumbnail->setParent(fArea);
         thumbnail->setGeometry((n % Columns) * Pitch, (n / Columns) * Pitch, Side, Side);
-        thumbnail->setPixmap(QPixmap::fromImage(image));
+        thumbnail->file = dir + picture;
+        thumbnail->ratio = ratio;
+        thumbnail->setPixmap(image);
         thumbnail->setToolTip(name);
         thumbnail->setAccessibleName(name);
         thumbnail->clicked = [this, name] {
@@ -192,6 +202,25 @@ int TfmGallery::ActiveIndex() const {
         if (static_cast<const Thumbnail*>(ImgArr[i])->inUse)
             return int(i);
     return -1;
+}
+
+QPixmap TfmGallery::ReadThumbnail(const QString& file, qreal ratio) {
+    QImageReader reader(file);
+    const QSize size = QSize(Side, Side) * ratio;
+    QImage image;
+    if (ratio == 1) {
+        // The decoder's own quick reduction, as plain screens have always shown it.
+        reader.setScaledSize(size);
+        image = reader.read();
+    } else {
+        // A denser screen shows the picture's own detail, smoothed from the full picture.
+        image = reader.read();
+        if (!image.isNull())
+            image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    QPixmap thumbnail = QPixmap::fromImage(image);
+    thumbnail.setDevicePixelRatio(ratio);
+    return thumbnail;
 }
 
 void TfmGallery::markActiveSkin() {

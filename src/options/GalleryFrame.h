@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <functional>
@@ -32,6 +33,9 @@ public:
     void SetActiveSkin(const QString& path);
     // The marked thumbnail's place in ImgArr, or -1.
     int ActiveIndex() const;
+    // The picture `file` as a thumbnail for `ratio` device pixels per pixel; null when it cannot
+    // be read.
+    static QPixmap ReadThumbnail(const QString& file, qreal ratio);
 
     // Called with the clicked thumbnail's skin name (the file's base name).
     std::function<void(const QString& name)> OnImageClick;

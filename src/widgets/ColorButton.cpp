@@ -1,12 +1,36 @@
 #include "ColorButton.h"
 
+#include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+
+#include <algorithm>
+
+namespace {
+constexpr QSize SwatchSize(28, 15);
+
+// The scales desktops commonly run at; the icon takes the one of the screen it is painted on.
+constexpr qreal CommonRatios[] = {1, 1.25, 1.5, 1.75, 2, 2.5, 3};
+
+// Drawn in device pixels, so that the frame is whole pixels wide at any scale.
+QPixmap swatch(const QColor& color, const QColor& face, qreal ratio) {
+    QPixmap pixmap(SwatchSize * ratio);
+    pixmap.fill(face);
+    const int line = std::max(1, qRound(ratio));
+    const QRect frame(line, 0, pixmap.width() - line, pixmap.height());
+    QPainter painter(&pixmap);
+    painter.fillRect(frame, Qt::black);
+    painter.fillRect(frame.adjusted(line, line, -line, -line), color);
+    painter.end();
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+} // namespace
 
 TColorButton::TColorButton(const QString& caption, const QString& hint, QWidget* parent)
     : QPushButton(caption, parent) {
     setToolTip(hint);
-    setIconSize(QSize(28, 15));
+    setIconSize(SwatchSize);
     SetBBColor();
 }
 
@@ -16,12 +40,12 @@ void TColorButton::SetColor(TColor color) {
 }
 
 void TColorButton::SetBBColor() {
-    QPixmap swatch(28, 15);
-    swatch.fill(palette().color(QPalette::Button));
-    QPainter painter(&swatch);
-    painter.setPen(Qt::black);
-    painter.setBrush(Color::ToQColor(Color::ColorToRGB(Tag, palette())));
-    painter.drawRect(1, 0, 26, 14);
-    painter.end();
-    setIcon(swatch);
+    const QColor face = palette().color(QPalette::Button);
+    const QColor color = Color::ToQColor(Color::ColorToRGB(Tag, palette()));
+    QIcon icon;
+    for (const qreal ratio : CommonRatios)
+        icon.addPixmap(swatch(color, face, ratio));
+    // The button's own screen, at whatever scale it runs.
+    icon.addPixmap(swatch(color, face, devicePixelRatioF()));
+    setIcon(icon);
 }

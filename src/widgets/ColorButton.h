@@ -14,6 +14,6 @@ public:
     TColor Tag = 0;
     // Puts the colour into the tag and repaints the swatch.
     void SetColor(TColor color);
-    // Paints the 28 x 15 swatch of the tag colour.
+    // Paints the 28 x 15 swatch of the tag colour, sharp on screens of any scale.
     void SetBBColor();
 };

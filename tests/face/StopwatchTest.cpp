@@ -1,5 +1,6 @@
 #include "face/StopwatchWindow.h"
 
+#include <QPixmap>
 #include <QTest>
 #include <QTime>
 #include <QToolButton>
@@ -88,4 +89,15 @@ TEST(Stopwatch, LongRunsWrapRoundTheDay) {
     events(timer, 12 * 3600);
     EXPECT_EQ(shown(timer), QTime(0, 0, 0));
     EXPECT_EQ(timer.TimePass(), 1.0) << "exactly one day, nothing lost to rounding";
+}
+
+// The buttons' pictures are drawn for the screen's scale, not a small picture blown up.
+TEST(Stopwatch, ThePicturesAreDrawnForTheScreensScale) {
+    TfrmTimer timer;
+    for (QToolButton* b : {timer.tbRun, timer.tbPause, timer.tbStop})
+        for (const qreal ratio : {1.0, 1.5, 2.0}) {
+            const QPixmap picture = b->icon().pixmap(QSize(24, 24), ratio);
+            EXPECT_EQ(picture.size(), QSize(24, 24) * ratio) << ratio;
+            EXPECT_DOUBLE_EQ(picture.devicePixelRatio(), ratio);
+        }
 }

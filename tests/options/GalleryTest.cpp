@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -221,4 +222,17 @@ TEST_F(GalleryTest, TheKeyboardMovesThroughTheThumbnailsAndOpensOne) {
     gallery.SkinsUpdate();
     EXPECT_EQ(gallery.ActiveIndex(), 0) << "marked again when the gallery is rebuilt";
     EXPECT_TRUE(gallery.ImgArr[0]->hasFocus()) << "the focus stays in the grid, on the skin in use";
+}
+
+// A thumbnail is read for the screen's scale, with as many device pixels as it covers.
+TEST_F(GalleryTest, ThumbnailsAreReadForTheScreensScale) {
+    QImage picture(300, 300, QImage::Format_RGB32);
+    picture.fill(Qt::yellow);
+    const QString file = fSkins + "Natural/big.jpg";
+    ASSERT_TRUE(picture.save(file, "JPG"));
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        const QPixmap thumbnail = TfmGallery::ReadThumbnail(file, ratio);
+        EXPECT_EQ(thumbnail.size(), QSize(120, 120) * ratio) << ratio;
+        EXPECT_DOUBLE_EQ(thumbnail.devicePixelRatio(), ratio);
+    }
 }

@@ -1,4 +1,5 @@
 #include "face/ClockRecord.h"
+#include "face/PatternBrush.h"
 #include "face/TextureOverlay.h"
 #include "options/BrushDlg.h"
 #include "options/OptionsDialog.h"
@@ -11,9 +12,11 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -317,4 +320,26 @@ TEST_F(TextureChooserTest, TextureFilesThatCannotBeUsed) {
         chooser.Button2->click();
     });
     EXPECT_EQ(Clock.TexStyle.text(), "4");
+}
+
+// The preview is drawn in the screen's own pixels: fitted into its box at every scale, a pattern
+// kept square.
+TEST(TexturePreview, IsDrawnForTheScreensScale) {
+    QImage pattern;
+    GetPatternBrush(0, pattern);
+    QImage picture(200, 100, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    struct Case {
+        const QImage* source;
+        qreal ratio;
+        QSize size;
+    } cases[] = {
+        {&pattern, 1, {52, 52}}, {&pattern, 1.5, {78, 78}},  {&pattern, 2, {104, 104}},
+        {&picture, 1, {69, 34}}, {&picture, 1.5, {104, 52}}, {&picture, 2, {138, 69}},
+    };
+    for (const Case& c : cases) {
+        const QPixmap preview = TexturePreview(*c.source, QSize(69, 52), c.ratio);
+        EXPECT_EQ(preview.size(), c.size) << c.source->width() << " at " << c.ratio;
+        EXPECT_DOUBLE_EQ(preview.devicePixelRatio(), c.ratio);
+    }
 }
