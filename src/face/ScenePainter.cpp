@@ -57,6 +57,18 @@ void paintMarker(QPainter& p, QSize size, const ClockScene::Marker& marker) {
     p.drawPath(path);
 }
 
+bool sameMarker(const ClockScene::Marker& a, const ClockScene::Marker& b) {
+    return a.created == b.created && a.visible == b.visible && a.style == b.style &&
+           a.centre == b.centre && a.radius == b.radius && a.color == b.color;
+}
+
+bool sameReadout(const ClockScene::Readout& a, const ClockScene::Readout& b) {
+    return a.created == b.created && a.visible == b.visible && a.text == b.text &&
+           a.widest == b.widest && a.anchorY == b.anchorY && a.font == b.font &&
+           a.textColor == b.textColor && a.frameColor == b.frameColor &&
+           a.fillColor == b.fillColor && a.rounded == b.rounded;
+}
+
 void paintReadout(QPainter& p, const QRectF& box, const ClockScene::Readout& readout) {
     if (!readout.created || !readout.visible)
         return;
@@ -98,8 +110,12 @@ bool ScenePainter::baseCurrent(QSize size, const ClockScene& scene) const {
 QRegion ScenePainter::Changed(QSize size, const ClockScene& scene) const {
     if (!baseCurrent(size, scene))
         return QRegion(QRect(QPoint(0, 0), size));
-    return QRegion(fMarkerArea) + fReadoutArea + markerArea(size, scene.marker) +
-           readoutArea(size, scene.readout);
+    QRegion changed;
+    if (!sameMarker(scene.marker, fPaintedMarker))
+        changed += QRegion(fMarkerArea) + markerArea(size, scene.marker);
+    if (!sameReadout(scene.readout, fPaintedReadout))
+        changed += QRegion(fReadoutArea) + readoutArea(size, scene.readout);
+    return changed;
 }
 
 void ScenePainter::compose(QSize size, const ClockScene& scene) {
@@ -129,4 +145,6 @@ void ScenePainter::Paint(QPainter& painter, QSize size, const ClockScene& scene)
     paintReadout(painter, readoutBox(size, scene.readout), scene.readout);
     fMarkerArea = markerArea(size, scene.marker);
     fReadoutArea = readoutArea(size, scene.readout);
+    fPaintedMarker = scene.marker;
+    fPaintedReadout = scene.readout;
 }

@@ -14,7 +14,7 @@ public:
     void Paint(QPainter& painter, QSize size, const ClockScene& scene);
 
     // What has to be painted again to show `scene`: everything when the face or its overlay
-    // changed, else where the marker and the read-out were and are now.
+    // changed, else where the marker and the read-out were and are now, if they changed.
     QRegion Changed(QSize size, const ClockScene& scene) const;
 
 private:
@@ -27,6 +27,9 @@ private:
     qint64 fFaceKey = -1;
     quint64 fOverlayGeneration = ~0ull;
     QRect fMarkerArea, fReadoutArea; // as last painted
+    // The marker and read-out as last painted: one that did not change is not painted again.
+    ClockScene::Marker fPaintedMarker;
+    ClockScene::Readout fPaintedReadout;
     // The read-out box for the text it was last measured from.
     struct BoxLayout {
         QString measured;

@@ -21,8 +21,8 @@ void SecondTimer::setInterval(int ms) {
         arm();
 }
 
-int SecondTimer::Delay(QTime now) {
-    return 1000 - now.msec() + Margin;
+int SecondTimer::Delay(qint64 now) {
+    return 1000 - int(((now % 1000) + 1000) % 1000) + Margin;
 }
 
 void SecondTimer::arm() {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
-#include <QTime>
 #include <QTimer>
 
 #include <functional>
@@ -20,13 +20,14 @@ public:
     // Milliseconds to the next tick (tests).
     int remainingTime() const { return fTimer.remainingTime(); }
 
-    // Milliseconds from `now` to the next tick: past the next turn of the second by `Margin`.
-    static int Delay(QTime now);
+    // Milliseconds from `now` (since the epoch) to the next tick: past the next turn of the
+    // second by `Margin`. Local seconds turn with these: zones differ by whole minutes.
+    static int Delay(qint64 now);
     static constexpr int Margin = 2;
 
-    // The wall time the tick aligns to; tests set their own.
-    std::function<QTime()> Now = [] {
-        return QTime::currentTime();
+    // The time the tick aligns to, with no time-zone look-up; tests set their own.
+    std::function<qint64()> Now = [] {
+        return QDateTime::currentMSecsSinceEpoch();
     };
 
 signals:

@@ -19,10 +19,10 @@ TickLoop::TickLoop(TickView& view, TClock& clock)
     };
 }
 
-TDateTime TickLoop::MyTime() const {
+TDateTime TickLoop::shownTime(TDateTime now) const {
     if (fView.StopwatchGeometry())
         return fView.StopwatchTime();
-    return DateTime::FromQDateTime(Now());
+    return now;
 }
 
 void TickLoop::UpdateClock() {
@@ -51,7 +51,9 @@ void TickLoop::Timer1Timer() {
     if (fFaceState == NothingDrawn)
         fView.ShowDrawArea();
 
-    const TickAngles t(DateTime::ToQTime(MyTime()));
+    // The local time is read once a tick: each reading looks the time zone up again.
+    const TDateTime shown = shownTime(now);
+    const TickAngles t(DateTime::ToQTime(shown));
     const double br = (fClock.OuterBand.Edge + double(fClock.InnerBand.Edge)) / 2;
     const double sr = (fClock.OuterBand.Edge - double(fClock.InnerBand.Edge)) / 2;
     if (fFaceState == NothingDrawn) {
@@ -77,7 +79,7 @@ void TickLoop::Timer1Timer() {
         if (overtaken(serial))
             return;
     }
-    setReadoutText();
+    setReadoutText(shown);
     if (fFaceState != t.MyMin) {
         const int i = t.MyMin % 2, j = t.NextMin % 2;
         fScene.face = &bm[i];
@@ -131,11 +133,14 @@ void TickLoop::fullRedraw(const TickAngles& t) {
     fView.Repaint();
 }
 
-void TickLoop::setReadoutText() {
+void TickLoop::setReadoutText(TDateTime shown) {
     const bool stopwatch = fView.StopwatchGeometry().has_value();
     const QString pattern = ReadoutPattern(fView.DigitalFormat(), DigFrmAMPM, DigFrm24,
                                            fView.ShowSeconds() || stopwatch);
-    fScene.readout.text = FormatTime(pattern, DateTime::ToQTime(MyTime()));
-    // Two-digit hours and the broadest digits.
-    fScene.readout.widest = FormatTime(pattern, QTime(22, 48, 48));
+    fScene.readout.text = FormatTime(pattern, DateTime::ToQTime(shown));
+    // Two-digit hours and the broadest digits, once per pattern.
+    if (pattern != fWidestPattern) {
+        fScene.readout.widest = FormatTime(pattern, QTime(22, 48, 48));
+        fWidestPattern = pattern;
+    }
 }

@@ -32,7 +32,7 @@ public:
     // Defers a full redraw to the next tick.
     void RequestFullRedraw();
     // The time shown: the stopwatch's elapsed time while it is visible, else the local time.
-    TDateTime MyTime() const;
+    TDateTime MyTime() const { return shownTime(DateTime::FromQDateTime(Now())); }
 
     // Read by tests only: what the face shows, and whether the first full redraw ran.
     int FaceState() const { return fFaceState; }
@@ -73,7 +73,9 @@ public:
 
 private:
     void fullRedraw(const TickAngles& t);
-    void setReadoutText();
+    void setReadoutText(TDateTime shown);
+    // What the clock shows at `now`: the stopwatch's time while it is visible.
+    TDateTime shownTime(TDateTime now) const;
     void resizeFaces();
     // True when ticks ran while this one waited in a window it opened: this one is stale then
     // and leaves the rest to them.
@@ -88,5 +90,6 @@ private:
     double fAnchorBase = 0;
     quint64 fTickSerial = 0;
     bool fTelling = false;
+    QString fWidestPattern; // the pattern the read-out's widest text was made from
     AlarmPoll fPoll;
 };

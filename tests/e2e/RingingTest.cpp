@@ -139,9 +139,9 @@ TEST(Ringing, TwoLocationsOfTheSameMinuteOpenOneAfterTheOtherThroughTheDesktop) 
     {
         QFile opener(bin.path() + "/xdg-open");
         ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
-        // It notes the windowing back-end it was handed too: the user's, not the clock's.
-        opener.write(QStringLiteral("#!/bin/sh\nprintf '%s %s\\n' \"${QT_QPA_PLATFORM:-unset}\" "
-                                    "\"$*\" >> '%1'\n")
+        // It notes the windowing settings it was handed too: the user's, not the clock's.
+        opener.write(QStringLiteral("#!/bin/sh\nprintf '%s %s %s\\n' \"${QT_QPA_PLATFORM:-unset}\" "
+                                    "\"${QT_XCB_NO_MITSHM:-unset}\" \"$*\" >> '%1'\n")
                          .arg(log)
                          .toUtf8());
         opener.setPermissions(opener.permissions() | QFile::ExeOwner);
@@ -167,8 +167,8 @@ TEST(Ringing, TwoLocationsOfTheSameMinuteOpenOneAfterTheOtherThroughTheDesktop) 
     };
     EXPECT_TRUE(Desktop::waitUntil([&] { return opened().count('\n') == 2; }, 30000))
         << opened().toStdString();
-    EXPECT_EQ(opened(),
-              "wayland http://example.org/?q=wake%20up\nwayland file://" + document + "\n");
+    EXPECT_EQ(opened(), "wayland unset http://example.org/?q=wake%20up\nwayland unset file://" +
+                            document + "\n");
 
     ASSERT_EQ(clock.closeAndWait(clockWindow), 0) << clock.output().toStdString();
     const std::vector<TAlarm> saved = readAlarms(alarmsFile);

@@ -259,3 +259,38 @@ TEST(ScenePainter, TheOverlayOverTheFace) {
                             << ", second " << QColor(shown.pixel(1, 0)).name().toStdString();
     }
 }
+
+// A tick that changes nothing paints nothing; a new read-out text repaints the read-out alone,
+// and a moved marker the marker alone.
+TEST(ScenePainter, OnlyWhatChangedIsPaintedAgain) {
+    QImage face(200, 200, QImage::Format_RGB32);
+    face.fill(Qt::white);
+    ClockScene scene;
+    scene.face = &face;
+    scene.marker.created = true;
+    scene.marker.centre = QPointF(0, 80);
+    scene.marker.radius = 8;
+    scene.readout.created = true;
+    scene.readout.text = "10:10:30";
+    scene.readout.anchorY = -50;
+    const QSize size(200, 200);
+    ScenePainter painter;
+    QImage picture(size, QImage::Format_RGB32);
+    const auto paint = [&] {
+        QPainter p(&picture);
+        painter.Paint(p, size, scene);
+    };
+    paint();
+    EXPECT_TRUE(painter.Changed(size, scene).isEmpty()) << "nothing changed";
+
+    scene.readout.text = "10:10:31";
+    const QRect readout = painter.Changed(size, scene).boundingRect();
+    EXPECT_FALSE(readout.isEmpty());
+    EXPECT_GT(readout.top(), 100) << "the marker at the top was painted again";
+    paint();
+
+    scene.marker.centre = QPointF(8, 79);
+    const QRect marker = painter.Changed(size, scene).boundingRect();
+    EXPECT_FALSE(marker.isEmpty());
+    EXPECT_LT(marker.bottom(), 100) << "the read-out at the bottom was painted again";
+}

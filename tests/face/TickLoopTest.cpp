@@ -302,7 +302,9 @@ TEST(OffscreenClock, RepaintingOnlyWhatChangedShowsTheWholeScene) {
 // ticks at its own interval.
 TEST(SecondTimer, TicksJustAfterEachTurnOfTheSecond) {
     SecondTimer timer;
-    QTime now(10, 0, 0, 250);
+    // Milliseconds since the epoch, at 10:00:00.250 and so on.
+    const qint64 ten = QDateTime(QDate(2026, 12, 13), QTime(10, 0), Qt::UTC).toMSecsSinceEpoch();
+    qint64 now = ten + 250;
     timer.Now = [&] {
         return now;
     };
@@ -312,9 +314,9 @@ TEST(SecondTimer, TicksJustAfterEachTurnOfTheSecond) {
 
     // Just before the turn: the tick comes in a few milliseconds, and the next one a second on,
     // armed before this tick runs, so that a box it opens cannot hold up the ones after it.
-    now = QTime(10, 0, 0, 997);
+    now = ten + 997;
     timer.start();
-    now = QTime(10, 0, 1, 2);
+    now = ten + 1002;
     int ticks = 0;
     bool armed = false;
     QObject::connect(&timer, &SecondTimer::timeout, [&] {

@@ -53,6 +53,7 @@ namespace {
 // The back-end the user's environment named, if any, before the clock chose X11.
 std::optional<QByteArray> userPlatform;
 bool chosenHere = false;
+bool sharedMemoryOffHere = false;
 } // namespace
 
 void PrepareGuiEnvironment() {
@@ -64,9 +65,16 @@ void PrepareGuiEnvironment() {
     chosenHere = chosen.isEmpty() || chosen.startsWith("wayland");
     if (chosenHere)
         qputenv("QT_QPA_PLATFORM", "xcb");
+    // The clock's second is a few small rectangles: sent in the request they cost less than
+    // shared memory, whose hand-over waits for the X server at every paint.
+    sharedMemoryOffHere = !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+    if (sharedMemoryOffHere)
+        qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
 void RestoreChildEnvironment() {
+    if (sharedMemoryOffHere)
+        qunsetenv("QT_XCB_NO_MITSHM");
     if (!chosenHere)
         return;
     if (userPlatform)
