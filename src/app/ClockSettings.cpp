@@ -8,6 +8,7 @@
 #include "options/OptionsDialog.h"
 #include "options/SkinDesignPage.h"
 #include "storage/DataLocations.h"
+#include "storage/IoError.h"
 #include "widgets/ErrorReport.h"
 
 #include <QAbstractButton>
@@ -54,6 +55,9 @@ ClockSettings::ClockSettings(const QString& path)
 
 void ClockSettings::Load(TfrmZizAza& window, TfrmOptions& options, const QStringList& arguments) {
     SkinDesignPage& d = options.Design();
+    // Told now, not first at Exit: the clock starts with its defaults and keeps the file.
+    if (fIni.Unreadable())
+        ErrorReport::Show(IoError::AccessDenied, fIni.FileName());
     options.Gallery().Init();
     d.cbRandomSkinGallery->clear();
     d.cbRandomSkinGallery->addItems(options.Gallery().Galleries());
@@ -111,6 +115,9 @@ void ClockSettings::Load(TfrmZizAza& window, TfrmOptions& options, const QString
 
 void ClockSettings::Save(const TfrmZizAza& window, TfrmOptions& options) {
     const SkinDesignPage& d = options.Design();
+    // Readable again (the user mended its rights): the keys go on top of what it holds.
+    if (fIni.Unreadable())
+        fIni = IniFile(fIni.FileName());
     // The first save of a portable copy without settings makes the user's data folder.
     QDir().mkpath(QFileInfo(fIni.FileName()).path());
     fIni.WriteString(Default, QStringLiteral("Skin"),

@@ -275,8 +275,8 @@ void TfrmZizAza::FormKeyDown(QKeyEvent* event) {
     // The keys act on the monitor that holds the clock, measured from its own corner.
     const QScreen* monitor = screen() ? screen() : QGuiApplication::primaryScreen();
     const QPoint origin = monitor->geometry().topLeft();
-    const WindowPlacement::KeyAction action = WindowPlacement::ForKey(
-        *key, pos() - origin, Clock.Size, monitor->availableGeometry().size());
+    const WindowPlacement::KeyAction action =
+        WindowPlacement::ForKey(*key, pos() - origin, width(), monitor->availableGeometry().size());
     if (action.moveTo)
         PlaceSnapped(*action.moveTo + origin);
     if (action.sizeStep != 0) {
@@ -354,13 +354,15 @@ void TfrmZizAza::ShapeForm() {
 
 void TfrmZizAza::cutOutline(int size) {
     const QSize pixels = (QSizeF(size, size) * devicePixelRatioF()).toSize();
-    if (pixels.width() != size) {
-        // Cut in the screen's pixels, so that the edge is as smooth as the face inside it.
+    // Cut in the screen's pixels, so that the edge is as smooth as the face inside it; once cut
+    // so, always so, as the toolkit's mask would leave the outline that takes the mouse behind.
+    if (pixels.width() != size || fDeviceOutline) {
         winId();
         if (!mask().isEmpty())
             clearMask();
-        if (Platform::SetWindowOutline(windowHandle(),
-                                       ClockOutline(pixels.width(), Clock.SqrShape, Clock.Rounded)))
+        fDeviceOutline = Platform::SetWindowOutline(
+            windowHandle(), ClockOutline(pixels.width(), Clock.SqrShape, Clock.Rounded));
+        if (fDeviceOutline)
             return;
     }
     setMask(ClockOutline(size, Clock.SqrShape, Clock.Rounded));
@@ -377,13 +379,6 @@ void TfrmZizAza::Repaint() {
 
 void TfrmZizAza::Tell(const QString& message) {
     QMessageBox::information(this, QStringLiteral("Brevalon"), message);
-}
-
-bool TfrmZizAza::event(QEvent* event) {
-    // On a monitor of another scale the face is rendered again for its pixels.
-    if (event->type() == QEvent::ScreenChangeInternal)
-        fTick.RequestFullRedraw();
-    return QWidget::event(event);
 }
 
 void TfrmZizAza::showEvent(QShowEvent* event) {

@@ -41,6 +41,7 @@ public:
     void ApplyLayer(bool onTop) override;
     void ShapeForm() override;
     QSize DrawAreaSize() const override;
+    bool Shown() const override { return isVisible(); }
     void Repaint() override;
     void Tell(const QString& message) override;
 
@@ -76,7 +77,6 @@ public slots:
     const SecondTimer& TickTimer() const { return Timer1; }
 
 protected:
-    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -107,7 +107,8 @@ private:
     bool fUnattended = false;
     int fExitCode = 0;
     bool fStarted = false;
-    bool fClosing = false; // the close steps run, perhaps in a box that waits for an answer
+    bool fClosing = false;       // the close steps run, perhaps in a box that waits for an answer
+    bool fDeviceOutline = false; // the outline is cut in the screen's pixels
     // A drag through the window manager ends when the moves stop; then the window snaps.
     QTimer fDragEnd;
 };

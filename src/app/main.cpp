@@ -30,6 +30,12 @@ int RunClock(int& argc, char** argv) {
 
     // Created in this order and kept to the end: the clock first, as the main window.
     TfrmZizAza frmZizAza;
+    // Before any other window: the options' start (the alarms file's question) may open a box,
+    // and a signal or the session's end must end it rather than wait for a click.
+    QObject::connect(&processSignals, &ProcessSignals::closeRequested, &frmZizAza,
+                     &TfrmZizAza::CloseUnattended);
+    QObject::connect(&app, &BrevalonApplication::quitRequested, &frmZizAza,
+                     &TfrmZizAza::CloseUnattended);
     TfrmTimer frmTimer;
     TfrmOptions frmOptions;
     TfrmShowPic frmShowPic;
@@ -57,10 +63,6 @@ int RunClock(int& argc, char** argv) {
         frmZizAza.SetTickInterval(testClock->TickInterval(1000));
     QObject::connect(&processSignals, &ProcessSignals::bringForwardRequested, &frmZizAza,
                      &TfrmZizAza::BringForward);
-    QObject::connect(&processSignals, &ProcessSignals::closeRequested, &frmZizAza,
-                     &TfrmZizAza::CloseUnattended);
-    QObject::connect(&app, &BrevalonApplication::quitRequested, &frmZizAza,
-                     &TfrmZizAza::CloseUnattended);
     // Checkpoints and logouts that may yet be cancelled: save, but keep running.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &frmZizAza,
                      [&frmZizAza](QSessionManager& manager) {
@@ -121,7 +123,9 @@ int main(int argc, char** argv) {
         if (!RestoreIfRunning(Platform::CurrentProcessHandle(), 1))
             exitCode = RunClock(argc, argv);
     } catch (const BrevalonError& error) {
-        // Nothing is running yet to handle it: say why and stop.
+        // Nothing is running yet to handle it: say why and stop. A logout need not wait for
+        // the box to be answered.
+        Platform::DisarmProcessSignals();
         BrevalonApplication app(argc, argv);
         Platform::RestoreChildEnvironment();
         ErrorReport::Show(error);

@@ -28,6 +28,7 @@ struct ClockScene {
         QPointF centre;    // units
         double radius = 0; // units, converted with the vertical scale
         QColor color = Qt::red;
+        bool operator==(const Marker&) const = default;
     } marker;
 
     struct Readout {
@@ -43,5 +44,6 @@ struct ClockScene {
         QColor frameColor = Qt::black;
         QColor fillColor = Qt::white;
         bool rounded = true;
+        bool operator==(const Readout&) const = default;
     } readout;
 };

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 void ApplyReadoutAppearance(const TClock& clock, int width, ClockScene::Readout& readout,
-                            double& anchorBase) {
+                            double& anchorBase, bool scaled) {
     readout.visible = clock.Digit.Position > 0;
     if (!readout.visible)
         return;
@@ -17,9 +17,10 @@ void ApplyReadoutAppearance(const TClock& clock, int width, ClockScene::Readout&
     const qint64 points = RoundHalfEven(w / 11.0L);
     readout.font = QFont(clock.Digit.FontName.text());
     readout.font.setPointSize(int(std::clamp<qint64>(points, 1, 1000)));
-    // Named, not left to the toolkit, which drops hinting on a scaled desktop: the read-out of a
-    // 600-pixel face is the same whether the desktop is scaled or not.
-    readout.font.setHintingPreference(QFont::PreferVerticalHinting);
+    // The toolkit drops hinting on a scaled desktop; the desktops' usual light hinting keeps the
+    // read-out of a 600-pixel face as it is at 1x. At 1x the desktop's own choice stands.
+    if (scaled)
+        readout.font.setHintingPreference(QFont::PreferVerticalHinting);
 
     // Widened first: a hand-edited edge near the int limit must not wrap.
     const double ring = (double(clock.OuterBand.Edge) + 100) / 2.0;

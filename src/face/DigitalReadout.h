@@ -7,9 +7,10 @@
 
 // The read-out's look, set at every full redraw for a drawing area `width` pixels wide.
 // `anchorBase` keeps the anchor height before it is lowered, so that a position no dialog
-// offers leaves the read-out where it was instead of letting it sink at every redraw.
+// offers leaves the read-out where it was instead of letting it sink at every redraw. On a
+// `scaled` desktop the text keeps the hinting it has at 1x, which the toolkit would drop.
 void ApplyReadoutAppearance(const TClock& clock, int width, ClockScene::Readout& readout,
-                            double& anchorBase);
+                            double& anchorBase, bool scaled = false);
 
 // The family the read-out draws with: the skin's, or the one the system puts in place of a
 // family it lacks.

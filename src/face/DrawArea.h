@@ -23,6 +23,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The logical pixels that show `pixels` of the picture.
+    QRegion logical(const QRegion& pixels) const;
+
     const ClockScene& fScene;
     SceneFrame fFrame;
 };

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cstring>
+
 namespace {
 // The pattern's opaque pixels in the overlay colour; its transparent ones let the face through.
 QImage tinted(const QImage& pattern, const QColor& color) {
@@ -57,18 +59,6 @@ void paintMarker(QPainter& p, QSize size, const ClockScene::Marker& marker) {
     p.drawPath(path);
 }
 
-bool sameMarker(const ClockScene::Marker& a, const ClockScene::Marker& b) {
-    return a.created == b.created && a.visible == b.visible && a.style == b.style &&
-           a.centre == b.centre && a.radius == b.radius && a.color == b.color;
-}
-
-bool sameReadout(const ClockScene::Readout& a, const ClockScene::Readout& b) {
-    return a.created == b.created && a.visible == b.visible && a.text == b.text &&
-           a.widest == b.widest && a.anchorY == b.anchorY && a.font == b.font &&
-           a.textColor == b.textColor && a.frameColor == b.frameColor &&
-           a.fillColor == b.fillColor && a.rounded == b.rounded;
-}
-
 void paintReadout(QPainter& p, const QRectF& box, const ClockScene::Readout& readout) {
     if (!readout.created || !readout.visible)
         return;
@@ -111,9 +101,9 @@ QRegion ScenePainter::Changed(QSize size, const ClockScene& scene) const {
     if (!baseCurrent(size, scene))
         return QRegion(QRect(QPoint(0, 0), size));
     QRegion changed;
-    if (!sameMarker(scene.marker, fPaintedMarker))
+    if (scene.marker != fPaintedMarker)
         changed += QRegion(fMarkerArea) + markerArea(size, scene.marker);
-    if (!sameReadout(scene.readout, fPaintedReadout))
+    if (scene.readout != fPaintedReadout)
         changed += QRegion(fReadoutArea) + readoutArea(size, scene.readout);
     return changed;
 }
@@ -125,13 +115,22 @@ void ScenePainter::compose(QSize size, const ClockScene& scene) {
     fOverlayGeneration = scene.overlay.generation;
     if (fBase.size() != size)
         fBase = QImage(size, QImage::Format_RGB32);
-    fBase.fill(Qt::black);
-    QPainter p(&fBase);
-    if (scene.face) {
-        const QPoint at((size.width() - scene.face->width()) / 2,
-                        (size.height() - scene.face->height()) / 2);
-        p.drawImage(at, *scene.face);
+    const bool covers = scene.face && scene.face->size() == size &&
+                        scene.face->format() == fBase.format() &&
+                        scene.face->bytesPerLine() == fBase.bytesPerLine();
+    if (covers) {
+        // As the tick makes it, the face fills the area: copied as it is, nothing blended.
+        std::memcpy(fBase.bits(), scene.face->constBits(), std::size_t(fBase.sizeInBytes()));
+    } else {
+        fBase.fill(Qt::black);
+        if (scene.face) {
+            QPainter p(&fBase);
+            const QPoint at((size.width() - scene.face->width()) / 2,
+                            (size.height() - scene.face->height()) / 2);
+            p.drawImage(at, *scene.face);
+        }
     }
+    QPainter p(&fBase);
     paintOverlay(p, fBase.rect(), scene.overlay);
 }
 

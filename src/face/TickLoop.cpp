@@ -64,6 +64,9 @@ void TickLoop::Timer1Timer() {
         fScene.marker.centre = QPointF(0, 0);
         fScene.marker.radius = sr;
     }
+    // On a monitor of another scale the faces are rendered again for its pixels.
+    if (fFaceState >= 0 && bm[0].size() != fView.DrawAreaSize())
+        fFaceState = RedrawRequested;
     if (fFaceState == RedrawRequested)
         fScene.marker.radius = sr;
     if (fFaceState < 0) {
@@ -80,11 +83,18 @@ void TickLoop::Timer1Timer() {
             return;
     }
     setReadoutText(shown);
-    if (fFaceState != t.MyMin) {
+    if (!fView.Shown()) {
+        // Nobody sees it: the faces wait until the clock is shown.
+        fFacesBehind = fFacesBehind || fFaceState != t.MyMin;
+        fFaceState = t.MyMin;
+    } else if (fFaceState != t.MyMin || fFacesBehind) {
         const int i = t.MyMin % 2, j = t.NextMin % 2;
+        if (fFacesBehind)
+            fRenderer.Redraw(t.HourAlfa, t.MinAlfaMy, bm[i], fClock);
         fScene.face = &bm[i];
         fRenderer.Redraw(t.HourAlfa, t.MinAlfaNext, bm[j], fClock);
         fFaceState = t.MyMin;
+        fFacesBehind = false;
     }
     // One repaint shows the moved marker, the new text and a new minute's face together.
     fView.Repaint();
@@ -108,6 +118,7 @@ void TickLoop::fullRedraw(const TickAngles& t) {
     fRenderer.Redraw(t.HourAlfa, t.MinAlfaMy, bm[i], fClock);
     fScene.face = &bm[i];
     fRenderer.Redraw(t.HourAlfa, t.MinAlfaNext, bm[j], fClock);
+    fFacesBehind = false;
 
     // A style no list offers leaves the shape as it was.
     if (fClock.SecStyle >= 0 && fClock.SecStyle <= 8)
@@ -128,7 +139,9 @@ void TickLoop::fullRedraw(const TickAngles& t) {
     if (overtaken(serial))
         return;
 
-    ApplyReadoutAppearance(fClock, fView.DrawAreaSize().width(), fScene.readout, fAnchorBase);
+    const int pixels = fView.DrawAreaSize().width();
+    ApplyReadoutAppearance(fClock, pixels, fScene.readout, fAnchorBase,
+                           pixels != fView.ClockGeometry().width());
     fFaceState = t.MyMin;
     fView.Repaint();
 }

@@ -90,6 +90,7 @@ private:
     double fAnchorBase = 0;
     quint64 fTickSerial = 0;
     bool fTelling = false;
-    QString fWidestPattern; // the pattern the read-out's widest text was made from
+    bool fFacesBehind = false; // minutes turned while hidden: the faces are out of date
+    QString fWidestPattern;    // the pattern the read-out's widest text was made from
     AlarmPoll fPoll;
 };

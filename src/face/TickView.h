@@ -22,6 +22,8 @@ public:
     virtual std::optional<QRect> StopwatchGeometry() const { return std::nullopt; }
     virtual TDateTime StopwatchTime() const { return 0; }
 
+    // The drawing area is on the screen: a hidden clock renders no faces.
+    virtual bool Shown() const { return true; }
     // The clock window's frame on the screen.
     virtual QRect ClockGeometry() const = 0;
     virtual void MoveClock(QPoint topLeft) = 0;

@@ -190,7 +190,7 @@ TfrmOptions::TfrmOptions(QWidget* parent)
     connect(d.chkKeepSize, &QCheckBox::toggled, this, [this](bool on) { fSkin.KeepSize = on; });
     connect(d.chkStartWithDesktop, &QCheckBox::clicked, this, [this](bool on) {
         try {
-            Platform::SetStartWithDesktop(on, QCoreApplication::applicationFilePath());
+            Platform::SetStartWithDesktop(on, Platform::ExecutablePath());
         } catch (const BrevalonError& error) {
             ErrorReport::Show(error);
         }
@@ -363,7 +363,7 @@ void TfrmOptions::changeEvent(QEvent* event) {
 void TfrmOptions::ShowStartWithDesktop() {
     const QSignalBlocker quiet(fDesign->chkStartWithDesktop);
     fDesign->chkStartWithDesktop->setChecked(
-        Platform::StartsWithDesktop(QCoreApplication::applicationFilePath()));
+        Platform::StartsWithDesktop(Platform::ExecutablePath()));
 }
 
 void TfrmOptions::showEvent(QShowEvent* event) {

@@ -27,6 +27,9 @@ void RequestBringForward(quint32 handle);
 // in), so that an early request, or a request to end, is queued instead of ending the process
 // on the spot.
 void ArmProcessSignals();
+// Ends that queueing where nothing will read the queue any more (a last message box before the
+// end): a signal then ends the process at once, as it would any program.
+void DisarmProcessSignals();
 
 // Asks the desktop to keep `window` off the task bar and the pager. Call it each time before
 // the window is shown: a hidden window loses the request.

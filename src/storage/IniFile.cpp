@@ -6,6 +6,7 @@
 #include "common/IntParse.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -31,11 +32,19 @@ IniFile::IniFile(const QString& path)
     : fPath(path) {
     if (path.isEmpty())
         return; // held in memory only
+    const QFileInfo info(path);
+    // Not a file (a folder, a pipe that would block the start): never read, never replaced.
+    fUnreadable = info.exists() && !info.isFile();
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        parse(file.readAll());
-    else
-        fUnreadable = file.exists();
+    if (fUnreadable || !file.open(QIODevice::ReadOnly)) {
+        fUnreadable = info.exists();
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    // Half a file read would be written back as the whole.
+    fUnreadable = file.error() != QFileDevice::NoError;
+    if (!fUnreadable)
+        parse(bytes);
 }
 
 IniFile IniFile::FromBytes(const QByteArray& bytes) {

@@ -25,6 +25,8 @@ public:
     QByteArray ToBytes() const;
 
     QString FileName() const { return fPath; }
+    // The file exists but could not be read: it reads as empty and is never written.
+    bool Unreadable() const { return fUnreadable; }
 
     QString ReadString(const QString& section, const QString& key, const QString& def) const;
     // Decimal, or hexadecimal after "0x" or "$"; anything else reads as `def`.

@@ -28,6 +28,8 @@ TEST(ClockWindow, BeforeTheFirstTickShowsTheBuiltInFace) {
     EXPECT_EQ(window.windowTitle(), "ZizAza");
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(window.Tick().FaceState(), TickLoop::NothingDrawn);
+    // Red 0x51, green 0x4B, blue 0x40: a dark warm grey, where the picture does not reach.
+    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0x51, 0x4B, 0x40));
 
     const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage expected = QImage(BREVALON_SOURCE_DIR "/resources/face.jpg")

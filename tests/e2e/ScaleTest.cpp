@@ -87,6 +87,45 @@ TEST(Scale, TheFaceIsRenderedForTheScreensOwnPixels) {
     }
 }
 
+// Running at 150 %, where an odd size ends between two screen pixels: whenever the screen is
+// looked at, it shows the face of one second exactly, with nothing left from an earlier one.
+TEST(Scale, EachSecondLeavesTheScreenEqualToItsFace) {
+    TClock skin = DefaultClock();
+    skin.Size = 301;
+    skin.SqrShape = 0;
+    PortableCopy copy;
+    copy.setStartSkin(skin);
+    QProcessEnvironment env;
+    env.insert("QT_SCALE_FACTOR", "1.5");
+    env.insert("BREVALON_TEST_TIME", "2026-12-12T10:10:20"); // at the real pace
+    ClockProcess process(copy, {}, env);
+    const QString window = process.waitForWindow();
+    ASSERT_FALSE(window.isEmpty()) << process.output().toStdString();
+    const int pixels = qRound(301 * 1.5);
+    ASSERT_TRUE(Desktop::waitUntil(
+        [&] { return Desktop::geometry(window).size() == QSize(pixels, pixels); }));
+    TClock device = skin;
+    device.Size = pixels;
+    const QRegion outline = ClockOutline(pixels, false, false);
+    std::vector<QImage> faces; // 10:10:20 .. 10:10:59
+    for (int second = 20; second < 60; ++second)
+        faces.push_back(OffscreenClock::RenderAt(device, QTime(10, 10, second)));
+    // Each look shows one of those seconds; a look during a repaint may catch it half done, so
+    // each of several looks a while apart gets a few tries.
+    for (int look = 0; look < 4; ++look) {
+        QThread::msleep(1300);
+        bool matched = false;
+        QImage shown;
+        for (int attempt = 0; attempt < 5 && !matched; ++attempt) {
+            shown = Desktop::grab(window).convertToFormat(QImage::Format_RGB32);
+            for (const QImage& face : faces)
+                matched = matched || differingPixels(shown, face, outline) == 0;
+        }
+        Desktop::keep(shown, QString("scale-1.5-running-%1").arg(look));
+        EXPECT_TRUE(matched) << "look " << look << ": the screen is no second's face";
+    }
+}
+
 // A thumbnail taken on a scaled desktop is 300 x 300 like any other: galleries look the same
 // from every machine.
 TEST(Scale, ASnapshotOnAScaledDesktopIsStill300Pixels) {

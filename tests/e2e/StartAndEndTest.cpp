@@ -162,9 +162,9 @@ TEST(StartAndEnd, AnAlarmsFileThatCannotBeReadIsKeptOrMovedAside) {
     QByteArray alarms(2 * sizeof(TAlarm), '\x11');
     const struct {
         const char* name;
-        const char* key;
+        const char* key; // none: the session ends (a signal) while the question is up
         bool moved;
-    } cases[] = {{"keep", "k", false}, {"move aside", "m", true}};
+    } cases[] = {{"keep", "k", false}, {"move aside", "m", true}, {"ended", nullptr, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PortableCopy copy;
@@ -176,12 +176,18 @@ TEST(StartAndEnd, AnAlarmsFileThatCannotBeReadIsKeptOrMovedAside) {
         ClockProcess process(copy, {}, env, noOverride);
         const QString box = messageBox(process);
         ASSERT_FALSE(box.isEmpty()) << process.output().toStdString();
-        Desktop::keep(Desktop::grab(box), QString("unread-alarms-%1").arg(c.moved));
-        ASSERT_TRUE(answer(box, c.key));
-        const QString clock = process.waitForWindow();
-        ASSERT_FALSE(clock.isEmpty());
-        EXPECT_EQ(process.closeAndWait(clock), 0)
-            << "an error at exit? " << process.output().toStdString();
+        Desktop::keep(Desktop::grab(box), QString("unread-alarms-%1").arg(c.name));
+        if (c.key) {
+            ASSERT_TRUE(answer(box, c.key));
+            const QString clock = process.waitForWindow();
+            ASSERT_FALSE(clock.isEmpty());
+            EXPECT_EQ(process.closeAndWait(clock), 0)
+                << "an error at exit? " << process.output().toStdString();
+        } else {
+            // Nobody answers at a logout: the question gives way and nothing is saved.
+            ::kill(pid_t(process.pid()), SIGTERM);
+            EXPECT_EQ(process.waitForExit(10000), 1) << "the question waited for a click";
+        }
 
         const QString aside = file + ".damaged-2026-12-12";
         QFile::setPermissions(c.moved ? aside : file, QFile::ReadOwner | QFile::WriteOwner);

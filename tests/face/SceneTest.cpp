@@ -293,4 +293,46 @@ TEST(ScenePainter, OnlyWhatChangedIsPaintedAgain) {
     const QRect marker = painter.Changed(size, scene).boundingRect();
     EXPECT_FALSE(marker.isEmpty());
     EXPECT_LT(marker.bottom(), 100) << "the read-out at the bottom was painted again";
+    paint();
+
+    // Any look of either is a change to paint.
+    const std::pair<const char*, std::function<void(ClockScene&)>> looks[] = {
+        {"marker colour",
+         [](ClockScene& s) {
+             s.marker.color = Qt::blue;
+         }},
+        {"marker style",
+         [](ClockScene& s) {
+             s.marker.style = 4;
+         }},
+        {"marker radius",
+         [](ClockScene& s) {
+             s.marker.radius = 9;
+         }},
+        {"marker hidden",
+         [](ClockScene& s) {
+             s.marker.visible = false;
+         }},
+        {"read-out font",
+         [](ClockScene& s) {
+             s.readout.font.setPointSize(30);
+         }},
+        {"read-out fill",
+         [](ClockScene& s) {
+             s.readout.fillColor = Qt::yellow;
+         }},
+        {"read-out corners",
+         [](ClockScene& s) {
+             s.readout.rounded = false;
+         }},
+        {"read-out hidden",
+         [](ClockScene& s) {
+             s.readout.visible = false;
+         }},
+    };
+    for (const auto& [name, change] : looks) {
+        ClockScene changed = scene;
+        change(changed);
+        EXPECT_FALSE(painter.Changed(size, changed).isEmpty()) << name;
+    }
 }

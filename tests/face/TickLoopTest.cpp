@@ -6,8 +6,8 @@
 #include "face/TickView.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPainter>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,9 @@ struct FakeView : TickView {
         ++shaped;
         frame.setSize(QSize(clock->Size, clock->Size));
     }
-    QSize DrawAreaSize() const override { return frame.size(); }
+    qreal ratio = 1; // the desktop's scale
+    QSize DrawAreaSize() const override { return (QSizeF(frame.size()) * ratio).toSize(); }
+    bool Shown() const override { return showInForce; }
     void Repaint() override { ++repaints; }
     void Tell(const QString& m) override {
         told << m;
@@ -106,6 +108,41 @@ TEST_F(TickLoopTest, FirstTickDrawsEverythingAndLaterTicksMoveOnlyTheMarker) {
 
 // A full redraw asked for before the first tick (T pressed at once) leaves that tick to show the
 // face and create the marker and read-out.
+// Moved to a monitor of another scale, the clock renders its faces again for the new pixels, once,
+// at the next tick; a hidden clock renders no face at a new minute until it is shown again.
+TEST_F(TickLoopTest, FacesFollowTheScaleAndAHiddenClockRendersNone) {
+    at(10, 10, 30);
+    fLoop.Timer1Timer();
+    ASSERT_EQ(fView.shaped, 1);
+    fView.ratio = 2;
+    fLoop.Timer1Timer();
+    EXPECT_EQ(fView.shaped, 2);
+    EXPECT_EQ(fLoop.bm[0].size(), QSize(120, 120));
+    EXPECT_EQ(fLoop.bm[1].size(), QSize(120, 120));
+    fLoop.Timer1Timer();
+    EXPECT_EQ(fView.shaped, 2) << "redrawn at every tick";
+
+    fView.ratio = 1;
+    fLoop.Timer1Timer();
+    fView.showInForce = false;
+    const qint64 before[] = {fLoop.bm[0].cacheKey(), fLoop.bm[1].cacheKey()};
+    at(10, 11, 0);
+    fLoop.Timer1Timer();
+    at(10, 12, 0);
+    fLoop.Timer1Timer();
+    EXPECT_EQ(fLoop.bm[0].cacheKey(), before[0]) << "a face rendered while hidden";
+    EXPECT_EQ(fLoop.bm[1].cacheKey(), before[1]) << "a face rendered while hidden";
+
+    // Shown again: the face of this very minute, and the next one prepared.
+    fView.showInForce = true;
+    at(10, 12, 1);
+    fLoop.Timer1Timer();
+    const int i = shownBitmap();
+    const TickAngles now(QTime(10, 12, 1));
+    EXPECT_EQ(fLoop.bm[i], face(now.HourAlfa, now.MinAlfaMy));
+    EXPECT_EQ(fLoop.bm[1 - i], face(now.HourAlfa, now.MinAlfaNext));
+}
+
 TEST_F(TickLoopTest, ARedrawAskedBeforeTheFirstTickStillShowsTheFace) {
     at(10, 10, 30);
     fLoop.RequestFullRedraw();
@@ -301,36 +338,29 @@ TEST(OffscreenClock, RepaintingOnlyWhatChangedShowsTheWholeScene) {
 // The tick lands just after each turn of the second, whenever it was started; a fast test clock
 // ticks at its own interval.
 TEST(SecondTimer, TicksJustAfterEachTurnOfTheSecond) {
+    static_assert(SecondTimer::Margin > 0, "a tick before the turn shows the old second");
+    for (const qint64 now : {0LL, 1LL, 250LL, 997LL, 999LL, 1000LL, -1LL, 1765620000123LL}) {
+        const int delay = SecondTimer::Delay(now);
+        EXPECT_GT(delay, 0) << now;
+        EXPECT_LE(delay, 1000 + SecondTimer::Margin) << now;
+        EXPECT_EQ(((now + delay) % 1000 + 1000) % 1000, SecondTimer::Margin) << now;
+    }
+
+    // The next tick is armed before this one runs, so that a box it opens cannot hold up the
+    // ones after it; it is armed from the time of the tick.
     SecondTimer timer;
-    // Milliseconds since the epoch, at 10:00:00.250 and so on.
-    const qint64 ten = QDateTime(QDate(2026, 12, 13), QTime(10, 0), Qt::UTC).toMSecsSinceEpoch();
-    qint64 now = ten + 250;
+    qint64 now = 997;
     timer.Now = [&] {
         return now;
     };
     timer.start();
-    EXPECT_GE(timer.remainingTime(), 1000 - 250 - 10);
-    EXPECT_LE(timer.remainingTime(), 1000 - 250 + SecondTimer::Margin);
-
-    // Just before the turn: the tick comes in a few milliseconds, and the next one a second on,
-    // armed before this tick runs, so that a box it opens cannot hold up the ones after it.
-    now = ten + 997;
-    timer.start();
-    now = ten + 1002;
-    int ticks = 0;
+    now = 1002;
     bool armed = false;
-    QObject::connect(&timer, &SecondTimer::timeout, [&] {
-        ++ticks;
-        armed = timer.isActive();
-    });
-    QElapsedTimer waited;
-    waited.start();
-    while (ticks == 0 && waited.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    ASSERT_EQ(ticks, 1);
+    QObject::connect(&timer, &SecondTimer::timeout, [&] { armed = timer.isActive(); });
+    QSignalSpy ticks(&timer, &SecondTimer::timeout);
+    ASSERT_TRUE(ticks.wait(2000));
     EXPECT_TRUE(armed) << "the next tick was not armed before this one ran";
-    EXPECT_GE(timer.remainingTime(), 1000 - 2 - 10);
-    EXPECT_LE(timer.remainingTime(), 1000 - 2 + SecondTimer::Margin);
+    EXPECT_GT(timer.remainingTime(), 900);
 
     timer.setInterval(50);
     EXPECT_LE(timer.remainingTime(), 50);

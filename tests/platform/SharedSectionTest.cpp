@@ -20,6 +20,13 @@ namespace {
 QString uniqueName() {
     return "brevalon-test-" + QUuid::createUuid().toString(QUuid::Id128);
 }
+
+// A folder of this user's that nobody else may enter.
+bool isPrivate(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+}
 } // namespace
 
 TEST(SharedSection, LivesWhileAnyHolderKeepsIt) {
@@ -67,41 +74,50 @@ TEST(SharedSection, TheRecordLiesInTheUsersOwnRuntimeFolderForNoOneElse) {
     EXPECT_FALSE(QFileInfo::exists(SharedSection::Location(name))) << "the last one out removes it";
 }
 
-TEST(SharedSection, AShareableRuntimeFolderIsPassedOverForAPrivateOneOfTheUsers) {
-    QTemporaryDir shared;
-    ASSERT_EQ(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
-    ScopedEnv env("XDG_RUNTIME_DIR", QFile::encodeName(shared.path()));
-    const QString location = SharedSection::Location(uniqueName());
-    EXPECT_FALSE(location.startsWith(shared.path()));
-    EXPECT_TRUE(
-        location.startsWith(QDir::tempPath() + "/brevalon-" + QString::number(::geteuid()) + "/"))
-        << location.toStdString();
-    const QFileInfo folder(QFileInfo(location).path());
-    EXPECT_EQ(folder.ownerId(), ::geteuid());
-    EXPECT_EQ(folder.permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther), 0);
-}
-
-// Another user may make the temporary folder's name first: the record goes to the user's own
-// cache instead of refusing the start.
-TEST(SharedSection, ATemporaryFolderTakenByAnotherMovesTheRecordToTheUsersCache) {
+// Without a private runtime folder the record goes to a private folder of the user's cache, or,
+// without a cache, of the temporary folder; one another user made first there is refused.
+TEST(SharedSection, WithoutARuntimeFolderTheUsersCacheOrTheTemporaryFolderHoldsIt) {
+    if (isPrivate("/run/user/" + QString::number(::geteuid())))
+        GTEST_SKIP() << "this session's own runtime folder takes precedence";
     QTemporaryDir shared, tmp, cache;
     ASSERT_EQ(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
     ScopedEnv runtime("XDG_RUNTIME_DIR", QFile::encodeName(shared.path()));
     ScopedEnv tmpdir("TMPDIR", QFile::encodeName(tmp.path()));
-    ScopedEnv cacheHome("XDG_CACHE_HOME", QFile::encodeName(cache.path() + "/made"));
-    const QString taken = tmp.path() + "/brevalon-" + QString::number(::geteuid());
-    ASSERT_TRUE(QDir().mkpath(taken));
-    // Open to all, as a folder made by someone else for everyone would be.
-    ASSERT_EQ(::chmod(QFile::encodeName(taken).constData(), 0777), 0);
-
-    const QString location = SharedSection::Location(uniqueName());
-    EXPECT_TRUE(location.startsWith(cache.path() + "/made/brevalon-")) << location.toStdString();
-    SharedSection section;
-    EXPECT_EQ(section.createOrOpen(QFileInfo(location).fileName(), 8),
-              SharedSection::OpenResult::Created);
-    EXPECT_EQ(QFileInfo(QFileInfo(location).path()).permissions() &
-                  (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
-              0);
+    const QString noCache = cache.path() + "/a-file";
+    QFile(noCache).open(QIODevice::WriteOnly);
+    const QString own = tmp.path() + "/brevalon-" + QString::number(::geteuid());
+    struct Case {
+        const char* name;
+        QString cacheHome;
+        QString folder; // where the record goes, empty for a refused start
+        bool taken;     // the temporary folder's name was taken by someone else
+    } cases[] = {
+        {"cache", cache.path() + "/made", cache.path() + "/made/brevalon-", false},
+        {"cache, temporary folder taken", cache.path() + "/made", cache.path() + "/made/brevalon-",
+         true},
+        {"no cache", noCache + "/cache", own + "/", false},
+        {"no cache, temporary folder taken", noCache + "/cache", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedEnv cacheHome("XDG_CACHE_HOME", QFile::encodeName(c.cacheHome));
+        QDir(own).removeRecursively();
+        if (c.taken) {
+            ASSERT_TRUE(QDir().mkpath(own));
+            // Open to all, as a folder made by someone else for everyone would be.
+            ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 0777), 0);
+        }
+        if (c.folder.isEmpty()) {
+            EXPECT_THROW(SharedSection::Location(uniqueName()), BrevalonError);
+            continue;
+        }
+        const QString location = SharedSection::Location(uniqueName());
+        EXPECT_TRUE(location.startsWith(c.folder)) << location.toStdString();
+        EXPECT_TRUE(isPrivate(QFileInfo(location).path()));
+        SharedSection section;
+        EXPECT_EQ(section.createOrOpen(QFileInfo(location).fileName(), 8),
+                  SharedSection::OpenResult::Created);
+    }
 }
 
 TEST(SharedSection, ARecordPlantedByALinkIsRefusedNotFollowed) {

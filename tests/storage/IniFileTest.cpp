@@ -3,10 +3,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -71,12 +73,19 @@ TEST_F(IniFileTest, ANewFileIsMadeAndAFailedWriteChangesNothing) {
     fresh.WriteString("Default", "Skin", "x");
     EXPECT_EQ(contents(), "[Default]\nSkin=x\n");
 
-    // A folder in the file's place: nothing can be written there.
-    const QString blocked = fDir.path() + "/blocked.ini";
-    QDir().mkpath(blocked);
-    IniFile ini(blocked);
-    EXPECT_THROW(ini.WriteString("Default", "Skin", "y"), BrevalonError);
-    EXPECT_EQ(ini.ReadString("Default", "Skin", "none"), "none") << "the failed key is not kept";
+    // A folder or a pipe in the file's place: read as empty without waiting for a writer, and
+    // never replaced.
+    const QString folder = fDir.path() + "/folder.ini";
+    QDir().mkpath(folder);
+    const QString pipe = fDir.path() + "/pipe.ini";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& blocked : {folder, pipe}) {
+        IniFile ini(blocked);
+        EXPECT_TRUE(ini.Unreadable());
+        EXPECT_THROW(ini.WriteString("Default", "Skin", "y"), BrevalonError);
+        EXPECT_EQ(ini.ReadString("Default", "Skin", "none"), "none") << "the failed key is kept";
+        EXPECT_TRUE(QFileInfo(blocked).isDir() || !QFileInfo(blocked).isFile()) << "replaced";
+    }
 }
 
 // A settings file this user may not read (another user's, kept by them): it reads as empty, but

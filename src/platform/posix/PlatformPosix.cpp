@@ -49,6 +49,11 @@ void ArmProcessSignals() {
         SignalPipe::Route(signo);
 }
 
+void DisarmProcessSignals() {
+    for (const int signo : {SIGUSR1, SIGTERM, SIGINT, SIGHUP})
+        SignalPipe::Release(signo);
+}
+
 namespace {
 // The back-end the user's environment named, if any, before the clock chose X11.
 std::optional<QByteArray> userPlatform;

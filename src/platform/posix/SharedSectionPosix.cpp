@@ -37,8 +37,8 @@ bool madePrivate(const QByteArray& path) {
     return (::mkdir(path.constData(), 0700) == 0 || errno == EEXIST) && isPrivateFolder(path);
 }
 
-// The session's runtime folder, or, where there is none, a private folder of this user's in
-// the temporary folder; when another user took that name first, one in this user's cache.
+// The session's runtime folder; where there is none, a private folder in this user's cache,
+// and failing that in the temporary folder, where another user may have taken the name first.
 QByteArray privateFolder() {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     if (isPrivateFolder(runtime))
@@ -47,17 +47,20 @@ QByteArray privateFolder() {
     const QByteArray session = "/run/user/" + QByteArray::number(::geteuid());
     if (isPrivateFolder(session))
         return session;
+    // Per machine: a home folder may be shared by several.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    QByteArray machine = QSysInfo::machineUniqueId().toHex();
+    if (machine.isEmpty())
+        machine = QSysInfo::machineHostName().toUtf8().replace('/', '_');
+    if (!cache.isEmpty() && QDir().mkpath(cache)) {
+        const QByteArray cached = QFile::encodeName(cache) + "/brevalon-" + machine;
+        if (madePrivate(cached))
+            return cached;
+    }
     const QByteArray own =
         QFile::encodeName(QDir::tempPath()) + "/brevalon-" + QByteArray::number(::geteuid());
     if (madePrivate(own))
         return own;
-    // Per machine: a home folder may be shared by several.
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    QDir().mkpath(cache);
-    const QByteArray cached =
-        QFile::encodeName(cache) + "/brevalon-" + QSysInfo::machineHostName().toUtf8();
-    if (madePrivate(cached))
-        return cached;
     throwSystemError(own.constData(), EACCES);
 }
 

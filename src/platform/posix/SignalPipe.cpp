@@ -33,6 +33,16 @@ void Route(int signo) {
     ::sigaction(signo, &action, nullptr);
 }
 
+void Release(int signo) {
+    struct sigaction action {};
+    if (::sigaction(signo, nullptr, &action) != 0 || action.sa_handler != onSignal)
+        return; // ignored, as whoever started us asked, or never routed
+    action = {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(signo, &action, nullptr);
+}
+
 int ReadEnd() {
     return gPipe[0];
 }

@@ -5,6 +5,8 @@
 namespace SignalPipe {
 // Creates the pipe once and routes `signo` into it.
 void Route(int signo);
+// Gives `signo` back its default action, unless it was left ignored.
+void Release(int signo);
 // The reading end, or -1 before the first Route.
 int ReadEnd();
 } // namespace SignalPipe
