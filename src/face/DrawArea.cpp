@@ -16,22 +16,29 @@ QSize DrawArea::PixelSize() const {
     return (QSizeF(size()) * devicePixelRatioF()).toSize();
 }
 
-void DrawArea::Refresh() {
-    const QRegion changed = fFrame.Update(PixelSize(), fScene);
-    if (changed.isEmpty())
-        return;
-    // Back to logical units, widened to whole ones.
+QRegion DrawArea::logical(const QRegion& pixels) const {
+    // Widened to whole logical pixels: every screen pixel that changed is covered.
     const qreal ratio = devicePixelRatioF();
     QRegion area;
-    for (const QRect& r : changed)
+    for (const QRect& r : pixels)
         area += QRectF(QPointF(r.topLeft()) / ratio, QSizeF(r.size()) / ratio).toAlignedRect();
-    repaint(area);
+    return area;
 }
 
-void DrawArea::paintEvent(QPaintEvent*) {
-    // An expose before the first tick, or after the scale changed, still shows a whole picture.
-    fFrame.Update(PixelSize(), fScene);
+void DrawArea::Refresh() {
+    const QRegion changed = fFrame.Update(PixelSize(), fScene);
+    if (!changed.isEmpty())
+        repaint(logical(changed));
+}
+
+void DrawArea::paintEvent(QPaintEvent* event) {
+    // An expose before a tick, or after the scale changed, still shows a whole picture; what it
+    // brought up to date beyond the exposed part is shown too, not left for a tick that will
+    // find nothing changed.
+    const QRegion changed = fFrame.Update(PixelSize(), fScene);
     const QImage& picture = fFrame.Picture();
     QPainter painter(this);
     painter.drawImage(QRectF(QPointF(0, 0), QSizeF(picture.size()) / devicePixelRatioF()), picture);
+    if (const QRegion rest = logical(changed) - event->region(); !rest.isEmpty())
+        update(rest);
 }
