@@ -340,8 +340,10 @@ void TfrmZizAza::ApplyLayer(bool onTop) {
 }
 
 void TfrmZizAza::ShapeForm() {
-    // A hand-edited size is drawn no larger than a screen can hold (the record keeps its bytes).
-    const int size = std::clamp(Clock.Size, 1, MaxClockSize);
+    // A hand-edited size is drawn no larger than a screen can hold (the record keeps its bytes),
+    // counted in the screen's pixels, which the pictures are made of.
+    const int size =
+        std::clamp(Clock.Size, 1, std::max(1, int(MaxClockSize / devicePixelRatioF())));
     // The outline first: a window manager that shapes its frame from the window's outline takes
     // the new size with it, while an outline set just after a resize can meet the old size.
     cutOutline(size);
