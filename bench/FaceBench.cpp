@@ -1,9 +1,9 @@
 // Rendering one face picture, the fast renderer against the plain reference, default skin at
 // 10:10. Report medians of the repetitions: ./dev bench --benchmark_filter=Redraw
+#include "ClockTicks.h"
 #include "FaceReference.h"
 
 #include "face/FaceRenderer.h"
-#include "face/OffscreenClock.h"
 #include "face/TickAngles.h"
 
 #include <benchmark/benchmark.h>
@@ -31,45 +31,14 @@ void BM_RedrawReference(benchmark::State& state) {
             ReferenceRedraw(Angles.HourAlfa, Angles.MinAlfaMy, size, size, clock));
 }
 
-// The whole clock as a scaled desktop shows it: arguments are the size in logical pixels and the
-// device pixels per logical one in tenths. Budget at 2x: a full redraw within three times the
-// 1x one, an ordinary tick under a millisecond.
-TClock scaledSkin(int size) {
-    TClock clock = DefaultClock();
-    clock.Size = size;
-    clock.TexStyle.setText("13"); // a pattern overlay, composed once per minute
-    clock.TexTransparency = 50;
-    return clock;
-}
-
+// The whole clock at 1000 pixels, at 1x and on a desktop scaled 2x. Budget at 2x: a full
+// redraw within three times the 1x one, an ordinary tick under a millisecond.
 void BM_ClockFullRedraw(benchmark::State& state) {
-    TClock clock = scaledSkin(int(state.range(0)));
-    OffscreenClock view(clock, state.range(1) / 10.0);
-    view.Tick().Now = [] {
-        return QDateTime(QDate(2026, 12, 12), QTime(10, 10, 30));
-    };
-    view.Tick().Timer1Timer();
-    for (auto _ : state) {
-        view.Tick().UpdateClock();
-        benchmark::DoNotOptimize(view.Picture().constBits());
-    }
+    ClockTicks::FullRedraw(state);
 }
 
 void BM_ClockTick(benchmark::State& state) {
-    TClock clock = scaledSkin(int(state.range(0)));
-    OffscreenClock view(clock, state.range(1) / 10.0);
-    QTime time(10, 10, 0);
-    view.Tick().Now = [&] {
-        return QDateTime(QDate(2026, 12, 12), time);
-    };
-    view.Tick().Timer1Timer();
-    int second = 0;
-    for (auto _ : state) {
-        // Seconds 1..58 of the same minute: never a minute change.
-        time = QTime(10, 10, 1 + second++ % 58);
-        view.Tick().Timer1Timer();
-        benchmark::DoNotOptimize(view.Picture().constBits());
-    }
+    ClockTicks::TickNormal(state);
 }
 } // namespace
 
