@@ -386,6 +386,7 @@ void TfrmZizAza::Tell(const QString& message) {
 void TfrmZizAza::showEvent(QShowEvent* event) {
     // No task-bar button: the tray icon is the clock's only permanent presence.
     Platform::KeepOffTaskbar(windowHandle());
+    fTick.CatchUpFaces();
     QWidget::showEvent(event);
 }
 

@@ -88,16 +88,25 @@ void TickLoop::Timer1Timer() {
         fFacesBehind = fFacesBehind || fFaceState != t.MyMin;
         fFaceState = t.MyMin;
     } else if (fFaceState != t.MyMin || fFacesBehind) {
-        const int i = t.MyMin % 2, j = t.NextMin % 2;
-        if (fFacesBehind)
-            fRenderer.Redraw(t.HourAlfa, t.MinAlfaMy, bm[i], fClock);
-        fScene.face = &bm[i];
-        fRenderer.Redraw(t.HourAlfa, t.MinAlfaNext, bm[j], fClock);
-        fFaceState = t.MyMin;
-        fFacesBehind = false;
+        renderFaces(t);
     }
     // One repaint shows the moved marker, the new text and a new minute's face together.
     fView.Repaint();
+}
+
+void TickLoop::renderFaces(const TickAngles& t) {
+    const int i = t.MyMin % 2, j = t.NextMin % 2;
+    if (fFacesBehind)
+        fRenderer.Redraw(t.HourAlfa, t.MinAlfaMy, bm[i], fClock);
+    fScene.face = &bm[i];
+    fRenderer.Redraw(t.HourAlfa, t.MinAlfaNext, bm[j], fClock);
+    fFaceState = t.MyMin;
+    fFacesBehind = false;
+}
+
+void TickLoop::CatchUpFaces() {
+    if (fFacesBehind && fFaceState >= 0)
+        renderFaces(TickAngles(DateTime::ToQTime(MyTime())));
 }
 
 void TickLoop::resizeFaces() {

@@ -31,6 +31,9 @@ public:
     void UpdateClock();
     // Defers a full redraw to the next tick.
     void RequestFullRedraw();
+    // Brings the faces up to the minute shown when minutes turned while the clock was hidden,
+    // so that showing it does not show an old face until the next tick.
+    void CatchUpFaces();
     // The time shown: the stopwatch's elapsed time while it is visible, else the local time.
     TDateTime MyTime() const { return shownTime(DateTime::FromQDateTime(Now())); }
 
@@ -77,6 +80,8 @@ private:
     // What the clock shows at `now`: the stopwatch's time while it is visible.
     TDateTime shownTime(TDateTime now) const;
     void resizeFaces();
+    // The face of the minute `t` shows, and the next minute's; the shown one too when behind.
+    void renderFaces(const TickAngles& t);
     // True when ticks ran while this one waited in a window it opened: this one is stale then
     // and leaves the rest to them.
     bool overtaken(quint64 serial) const { return serial != fTickSerial; }

@@ -133,10 +133,10 @@ TEST_F(TickLoopTest, FacesFollowTheScaleAndAHiddenClockRendersNone) {
     EXPECT_EQ(fLoop.bm[0].cacheKey(), before[0]) << "a face rendered while hidden";
     EXPECT_EQ(fLoop.bm[1].cacheKey(), before[1]) << "a face rendered while hidden";
 
-    // Shown again: the face of this very minute, and the next one prepared.
+    // Shown again, before any tick: the face of this very minute, and the next one prepared.
     fView.showInForce = true;
     at(10, 12, 1);
-    fLoop.Timer1Timer();
+    fLoop.CatchUpFaces();
     const int i = shownBitmap();
     const TickAngles now(QTime(10, 12, 1));
     EXPECT_EQ(fLoop.bm[i], face(now.HourAlfa, now.MinAlfaMy));
