@@ -1,5 +1,7 @@
 #include "StopwatchWindow.h"
 
+#include "widgets/ScaledIcon.h"
+
 #include <QHideEvent>
 #include <QIcon>
 #include <QPainter>
@@ -14,9 +16,6 @@ namespace {
 enum class Picture { Start, Pause, Stop };
 
 constexpr int Side = 24;
-
-// The scales desktops commonly run at; the icon takes the one of the screen it is painted on.
-constexpr qreal CommonRatios[] = {1, 1.25, 1.5, 1.75, 2, 2.5, 3};
 
 QPixmap picture(Picture which, qreal ratio) {
     QPixmap pixmap(QSize(Side, Side) * ratio);
@@ -43,19 +42,11 @@ QPixmap picture(Picture which, qreal ratio) {
     return pixmap;
 }
 
-QIcon pictureIcon(Picture which, qreal ownRatio) {
-    QIcon icon;
-    for (const qreal ratio : CommonRatios)
-        icon.addPixmap(picture(which, ratio));
-    // The button's own screen, at whatever scale it runs.
-    icon.addPixmap(picture(which, ownRatio));
-    return icon;
-}
-
 QToolButton* button(const QString& hint, Picture which) {
     auto* b = new QToolButton;
     b->setToolTip(hint);
-    b->setIcon(pictureIcon(which, b->devicePixelRatioF()));
+    b->setIcon(
+        ScaledIcon([which](qreal ratio) { return picture(which, ratio); }, b->devicePixelRatioF()));
     b->setIconSize(QSize(Side, Side));
     b->setFixedSize(31, 30);
     b->setAutoRaise(true);

@@ -33,18 +33,19 @@ IniFile::IniFile(const QString& path)
     if (path.isEmpty())
         return; // held in memory only
     const QFileInfo info(path);
-    // Not a file (a folder, a pipe that would block the start): never read, never replaced.
-    fUnreadable = info.exists() && !info.isFile();
+    if (!info.exists())
+        return; // made by the first write
+    // Not a file (a folder, a pipe that would block the start), not readable, or read only in
+    // part: never written over.
     QFile file(path);
-    if (fUnreadable || !file.open(QIODevice::ReadOnly)) {
-        fUnreadable = info.exists();
+    fUnreadable = true;
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
         return;
-    }
     const QByteArray bytes = file.readAll();
-    // Half a file read would be written back as the whole.
-    fUnreadable = file.error() != QFileDevice::NoError;
-    if (!fUnreadable)
-        parse(bytes);
+    if (file.error() != QFileDevice::NoError)
+        return;
+    fUnreadable = false;
+    parse(bytes);
 }
 
 IniFile IniFile::FromBytes(const QByteArray& bytes) {

@@ -1,6 +1,7 @@
 #include "ColorButton.h"
 
-#include <QIcon>
+#include "ScaledIcon.h"
+
 #include <QPainter>
 #include <QPixmap>
 
@@ -8,9 +9,6 @@
 
 namespace {
 constexpr QSize SwatchSize(28, 15);
-
-// The scales desktops commonly run at; the icon takes the one of the screen it is painted on.
-constexpr qreal CommonRatios[] = {1, 1.25, 1.5, 1.75, 2, 2.5, 3};
 
 // Drawn in device pixels, so that the frame is whole pixels wide at any scale.
 QPixmap swatch(const QColor& color, const QColor& face, qreal ratio) {
@@ -42,10 +40,6 @@ void TColorButton::SetColor(TColor color) {
 void TColorButton::SetBBColor() {
     const QColor face = palette().color(QPalette::Button);
     const QColor color = Color::ToQColor(Color::ColorToRGB(Tag, palette()));
-    QIcon icon;
-    for (const qreal ratio : CommonRatios)
-        icon.addPixmap(swatch(color, face, ratio));
-    // The button's own screen, at whatever scale it runs.
-    icon.addPixmap(swatch(color, face, devicePixelRatioF()));
-    setIcon(icon);
+    setIcon(
+        ScaledIcon([&](qreal ratio) { return swatch(color, face, ratio); }, devicePixelRatioF()));
 }
