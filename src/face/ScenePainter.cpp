@@ -6,8 +6,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include <cstring>
-
 namespace {
 // The pattern's opaque pixels in the overlay colour; its transparent ones let the face through.
 QImage tinted(const QImage& pattern, const QColor& color) {
@@ -18,7 +16,8 @@ QImage tinted(const QImage& pattern, const QColor& color) {
     return out;
 }
 
-void paintOverlay(QPainter& p, QRect area, const ClockScene::Overlay& overlay) {
+void paintOverlay(QPainter& p, QRect area, const ClockScene::Overlay& overlay,
+                  const QImage& tintedPattern) {
     if (overlay.transparency >= 100)
         return;
     p.save();
@@ -26,7 +25,7 @@ void paintOverlay(QPainter& p, QRect area, const ClockScene::Overlay& overlay) {
     if (!overlay.picture.isNull())
         p.fillRect(area, QBrush(overlay.picture));
     else if (!overlay.pattern.isNull())
-        p.fillRect(area, QBrush(tinted(overlay.pattern, overlay.color)));
+        p.fillRect(area, QBrush(tintedPattern));
     else if (overlay.hatch != Qt::NoBrush)
         p.fillRect(area, QBrush(overlay.color, overlay.hatch));
     p.restore();
@@ -93,7 +92,7 @@ QRect ScenePainter::readoutArea(QSize size, const ClockScene::Readout& readout) 
 
 bool ScenePainter::baseCurrent(QSize size, const ClockScene& scene) const {
     const qint64 faceKey = scene.face ? scene.face->cacheKey() : 0;
-    return fBase.size() == size && faceKey == fFaceKey &&
+    return fBaseSize == size && faceKey == fFaceKey &&
            scene.overlay.generation == fOverlayGeneration;
 }
 
@@ -108,37 +107,41 @@ QRegion ScenePainter::Changed(QSize size, const ClockScene& scene) const {
     return changed;
 }
 
-void ScenePainter::compose(QSize size, const ClockScene& scene) {
-    if (baseCurrent(size, scene))
-        return;
+void ScenePainter::paintBase(QPainter& p, QSize size, const ClockScene& scene) {
+    if (fTintGeneration != scene.overlay.generation) {
+        fTinted = scene.overlay.pattern.isNull()
+                      ? QImage()
+                      : tinted(scene.overlay.pattern, scene.overlay.color);
+        fTintGeneration = scene.overlay.generation;
+    }
     fFaceKey = scene.face ? scene.face->cacheKey() : 0;
     fOverlayGeneration = scene.overlay.generation;
-    if (fBase.size() != size)
-        fBase = QImage(size, QImage::Format_RGB32);
-    const bool covers = scene.face && scene.face->size() == size &&
-                        scene.face->format() == fBase.format() &&
-                        scene.face->bytesPerLine() == fBase.bytesPerLine();
-    if (covers) {
-        // As the tick makes it, the face fills the area: copied as it is, nothing blended.
-        std::memcpy(fBase.bits(), scene.face->constBits(), std::size_t(fBase.sizeInBytes()));
-    } else {
-        fBase.fill(Qt::black);
-        if (scene.face) {
-            QPainter p(&fBase);
-            const QPoint at((size.width() - scene.face->width()) / 2,
-                            (size.height() - scene.face->height()) / 2);
-            p.drawImage(at, *scene.face);
-        }
+    fBaseSize = size;
+    const QRect area(QPoint(0, 0), size);
+    const bool covers = scene.face && scene.face->size() == size;
+    // Band by band, so a large picture is copied and blended while its rows are still cached.
+    const QRegion clip = p.hasClipping() ? p.clipRegion() : QRegion(area);
+    constexpr int Band = 64;
+    for (int top = 0; top < size.height(); top += Band) {
+        const QRegion band = clip & QRect(0, top, size.width(), Band);
+        if (band.isEmpty())
+            continue;
+        p.setClipRegion(band);
+        if (!covers)
+            p.fillRect(area, Qt::black);
+        if (scene.face)
+            p.drawImage(QPoint((size.width() - scene.face->width()) / 2,
+                               (size.height() - scene.face->height()) / 2),
+                        *scene.face);
+        paintOverlay(p, area, scene.overlay, fTinted);
     }
-    QPainter p(&fBase);
-    paintOverlay(p, fBase.rect(), scene.overlay);
+    p.setClipRegion(clip);
 }
 
 void ScenePainter::Paint(QPainter& painter, QSize size, const ClockScene& scene) {
     if (size.isEmpty())
         return;
-    compose(size, scene);
-    painter.drawImage(0, 0, fBase);
+    paintBase(painter, size, scene);
     painter.setRenderHint(QPainter::Antialiasing);
     paintMarker(painter, size, scene.marker);
     paintReadout(painter, readoutBox(size, scene.readout), scene.readout);

@@ -7,8 +7,9 @@
 
 class QPainter;
 
-// Paints a ClockScene. The face and its overlay change at most once a minute, so they are
-// composed once and kept; a normal tick only adds the marker and the read-out on top.
+// Paints a ClockScene onto a picture that is kept between paints. The face and its overlay change
+// at most once a minute: a normal tick lays them again only where the marker and the read-out
+// were and are now, and paints those on top.
 class ScenePainter {
 public:
     void Paint(QPainter& painter, QSize size, const ClockScene& scene);
@@ -18,12 +19,15 @@ public:
     QRegion Changed(QSize size, const ClockScene& scene) const;
 
 private:
-    void compose(QSize size, const ClockScene& scene);
+    void paintBase(QPainter& p, QSize size, const ClockScene& scene);
     bool baseCurrent(QSize size, const ClockScene& scene) const;
     const QRectF& readoutBox(QSize size, const ClockScene::Readout& readout) const;
     QRect readoutArea(QSize size, const ClockScene::Readout& readout) const;
 
-    QImage fBase;
+    QSize fBaseSize;
+    // The overlay's pattern in its colour, for the overlay it was made for.
+    QImage fTinted;
+    quint64 fTintGeneration = ~0ull;
     qint64 fFaceKey = -1;
     quint64 fOverlayGeneration = ~0ull;
     QRect fMarkerArea, fReadoutArea; // as last painted

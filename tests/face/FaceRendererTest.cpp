@@ -85,6 +85,12 @@ TEST(FaceRenderer, MatchesTheReferencePixelForPixel) {
          [](TClock& c) {
              c.InnerBand.Edge = 5, c.OuterBand.Edge = 95;
          }},
+        {"steep colours: many runs narrower than a pixel",
+         [](TClock& c) {
+             c.SqrShape = 0;
+             c.InnerBand = {0x000000, 1, 0xFFFFFF, 40};
+             c.OuterBand = {0xFF00FF, 99, 0x00FF00, 60};
+         }},
         {"edges beyond the picture",
          [](TClock& c) {
              c.SqrShape = 0, c.InnerBand.Edge = 300, c.OuterBand.Edge = -20;
@@ -102,11 +108,14 @@ TEST(FaceRenderer, MatchesTheReferencePixelForPixel) {
 
     FaceRenderer renderer;
     int n = 0;
-    for (int size : {0, 1, 2, 50, 51, 400, 401, 1000}) {
+    for (int size : {0, 1, 2, 50, 51, 400, 401, 1000, 2000}) {
         for (const Skin& skin : skins) {
             TClock clock = DefaultClock();
             skin.change(clock);
             // Every size meets every skin; the angles rotate so each pair meets many of them.
+            // The largest face, where runs are longest, with the default skin and the steep one.
+            if (size == 2000 && &skin != &skins[0] && &skin != &skins[8])
+                continue;
             const int pairs = size >= 400 ? 1 : int(angles.size());
             for (int p = 0; p < pairs; ++p) {
                 const auto [inner, outer] = angles[(n++) % angles.size()];

@@ -1,5 +1,6 @@
 #include "common/Color.h"
 #include "face/DigitalReadout.h"
+#include "face/SceneFrame.h"
 #include "face/ScenePainter.h"
 #include "face/SecondsMarker.h"
 #include "face/TextureOverlay.h"
@@ -335,4 +336,38 @@ TEST(ScenePainter, OnlyWhatChangedIsPaintedAgain) {
         change(changed);
         EXPECT_FALSE(painter.Changed(size, changed).isEmpty()) << name;
     }
+}
+
+// A picture kept from tick to tick, each tick painting only what changed, ends exactly as one
+// painted whole: the face and a half-transparent pattern laid again under a moving marker and
+// read-out, across the bands a large picture is composed in.
+TEST(SceneFrame, PaintedPieceByPieceItEqualsOnePaintedWhole) {
+    QImage face(300, 300, QImage::Format_RGB32);
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x)
+            face.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    TClock clock = DefaultClock();
+    clock.TexStyle.setText("13");
+    clock.TexColor = Color::RGB(20, 200, 90);
+    clock.TexTransparency = 50;
+    ClockScene scene;
+    scene.face = &face;
+    ApplyTextureOverlay(clock, scene.overlay, [](const QString&) {});
+    scene.marker.created = true;
+    scene.marker.radius = 6;
+    scene.readout.created = true;
+    scene.readout.anchorY = 10;
+
+    const auto look = [&](int second) {
+        scene.marker.centre = marker(second, false, 80);
+        scene.readout.text = QStringLiteral("10:10:%1").arg(second, 2, 10, QLatin1Char('0'));
+    };
+    SceneFrame kept;
+    for (int second = 0; second < 60; second += 7) {
+        look(second);
+        kept.Update(face.size(), scene);
+    }
+    SceneFrame whole;
+    whole.Update(face.size(), scene);
+    EXPECT_EQ(kept.Picture(), whole.Picture());
 }
