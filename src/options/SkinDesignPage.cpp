@@ -4,6 +4,7 @@
 #include "face/PatternBrush.h"
 #include "widgets/ColorButton.h"
 #include "widgets/LayoutRow.h"
+#include "widgets/ScaledIcon.h"
 #include "widgets/SpinEdit.h"
 
 #include <QButtonGroup>
@@ -120,9 +121,17 @@ SkinDesignPage::SkinDesignPage(QWidget* parent)
     page->addLayout(top);
 
     bbPattern->setToolTip(QStringLiteral("Overlaped texture"));
-    QImage zigzag;
-    GetPatternBrush(5, zigzag);
-    bbPattern->setIcon(QPixmap::fromImage(zigzag));
+    // The zigzag pattern, each of its pixels a whole square of screen pixels at any scale.
+    bbPattern->setIcon(ScaledIcon(
+        [](qreal ratio) {
+            QImage zigzag;
+            GetPatternBrush(5, zigzag);
+            QPixmap icon = QPixmap::fromImage(zigzag.scaled(
+                zigzag.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+            icon.setDevicePixelRatio(ratio);
+            return icon;
+        },
+        bbPattern->devicePixelRatioF()));
     sbSaveSettings->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     QHBoxLayout* general = LayoutRow(QStringLiteral("Size"), seSize, QStringLiteral("pixels"));
     general->addWidget(bbPattern);

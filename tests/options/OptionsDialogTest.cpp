@@ -4,6 +4,7 @@
 #include "common/BrevalonError.h"
 #include "face/ClockRecord.h"
 #include "face/DigitalReadout.h"
+#include "face/PatternBrush.h"
 #include "face/SkinThumbnail.h"
 #include "options/SkinDesignPage.h"
 #include "platform/Platform.h"
@@ -413,6 +414,34 @@ TEST_F(OptionsDialogTest, TheDesignPageFitsWithoutScrolling) {
     onAlarms.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&onAlarms));
     EXPECT_EQ(onAlarms.size(), QSize(394, 657));
+}
+
+// The Texture button's zigzag stays sharp on a scaled desktop: every pattern pixel is a block of
+// fully black or fully clear screen pixels, never a blend of the two.
+TEST_F(OptionsDialogTest, TheTextureButtonsPatternIsSharpAtEveryScale) {
+    TfrmOptions dialog;
+    QImage pattern;
+    GetPatternBrush(5, pattern);
+    pattern = pattern.convertToFormat(QImage::Format_ARGB32);
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const QImage icon = dialog.Design()
+                                .bbPattern->icon()
+                                .pixmap(pattern.size(), ratio)
+                                .toImage()
+                                .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(icon.size(), pattern.size() * ratio);
+        int wrong = 0;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x) {
+                const QRgb got = icon.pixel(x, y);
+                const QRgb want = pattern.pixel(x * pattern.width() / icon.width(),
+                                                y * pattern.height() / icon.height());
+                // A clear pixel's colour does not show.
+                wrong += qAlpha(got) != qAlpha(want) || (qAlpha(want) != 0 && got != want);
+            }
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 // "Start with the desktop" shows what the file system holds whenever the dialog opens, and a
