@@ -58,15 +58,16 @@ void paintMarker(QPainter& p, QSize size, const ClockScene::Marker& marker) {
     p.drawPath(path);
 }
 
-void paintReadout(QPainter& p, const QRectF& box, const ClockScene::Readout& readout) {
-    if (!readout.created || !readout.visible)
-        return;
+void paintReadoutBox(QPainter& p, const QRectF& box, const ClockScene::Readout& readout) {
     p.setPen(QPen(readout.frameColor, 1));
     p.setBrush(readout.fillColor);
     if (readout.rounded)
         p.drawRoundedRect(box, box.height() / 4, box.height() / 4);
     else
         p.drawRect(box);
+}
+
+void paintReadoutText(QPainter& p, const QRectF& box, const ClockScene::Readout& readout) {
     p.setFont(readout.font);
     p.setPen(readout.textColor);
     p.drawText(box, Qt::AlignCenter, readout.text);
@@ -107,44 +108,81 @@ QRegion ScenePainter::Changed(QSize size, const ClockScene& scene) const {
     return changed;
 }
 
-void ScenePainter::paintBase(QPainter& p, QSize size, const ClockScene& scene) {
-    if (fTintGeneration != scene.overlay.generation) {
-        fTinted = scene.overlay.pattern.isNull()
-                      ? QImage()
-                      : tinted(scene.overlay.pattern, scene.overlay.color);
-        fTintGeneration = scene.overlay.generation;
-    }
-    fFaceKey = scene.face ? scene.face->cacheKey() : 0;
-    fOverlayGeneration = scene.overlay.generation;
-    fBaseSize = size;
+void ScenePainter::layBase(QPainter& p, QSize size, const ClockScene& scene) const {
     const QRect area(QPoint(0, 0), size);
-    const bool covers = scene.face && scene.face->size() == size;
+    const bool covers = scene.face && scene.face->size() == size && !scene.face->hasAlphaChannel();
+    if (!covers)
+        p.fillRect(area, Qt::black);
+    if (scene.face)
+        p.drawImage(QPoint((size.width() - scene.face->width()) / 2,
+                           (size.height() - scene.face->height()) / 2),
+                    *scene.face);
+    paintOverlay(p, area, scene.overlay, fTinted);
+}
+
+void ScenePainter::paintBase(QPainter& p, QSize size, const ClockScene& scene) {
+    const ClockScene::Overlay& overlay = scene.overlay;
+    if (fTint != std::tuple(overlay.generation, overlay.pattern.cacheKey(), overlay.color.rgba())) {
+        fTinted = overlay.pattern.isNull() ? QImage() : tinted(overlay.pattern, overlay.color);
+        fTint = {overlay.generation, overlay.pattern.cacheKey(), overlay.color.rgba()};
+    }
+    // Whenever the base is not current, Changed asks for the whole picture, so what is laid here
+    // is the whole base.
+    fFaceKey = scene.face ? scene.face->cacheKey() : 0;
+    fOverlayGeneration = overlay.generation;
+    fBaseSize = size;
     // Band by band, so a large picture is copied and blended while its rows are still cached.
-    const QRegion clip = p.hasClipping() ? p.clipRegion() : QRegion(area);
+    const QRegion clip = p.clipRegion();
     constexpr int Band = 64;
     for (int top = 0; top < size.height(); top += Band) {
         const QRegion band = clip & QRect(0, top, size.width(), Band);
         if (band.isEmpty())
             continue;
         p.setClipRegion(band);
-        if (!covers)
-            p.fillRect(area, Qt::black);
-        if (scene.face)
-            p.drawImage(QPoint((size.width() - scene.face->width()) / 2,
-                               (size.height() - scene.face->height()) / 2),
-                        *scene.face);
-        paintOverlay(p, area, scene.overlay, fTinted);
+        layBase(p, size, scene);
     }
     p.setClipRegion(clip);
+}
+
+// The read-out's box over the base. It stays put while the text changes every second, so it is
+// drawn once per face and copied; where the marker reaches into it, it is drawn in place, over
+// the marker.
+void ScenePainter::paintReadout(QPainter& p, QSize size, const ClockScene& scene) {
+    const ClockScene::Readout& readout = scene.readout;
+    if (!readout.created || !readout.visible)
+        return;
+    const QRectF& box = readoutBox(size, readout);
+    const QRect area = touched(box);
+    if (area.intersects(markerArea(size, scene.marker))) {
+        paintReadoutBox(p, box, readout);
+    } else {
+        const auto key = std::tuple(fFaceKey, fOverlayGeneration, box, readout.frameColor,
+                                    readout.fillColor, readout.rounded);
+        if (fBackdrop.image.isNull() || fBackdrop.key != key) {
+            fBackdrop.image = QImage(area.size(), QImage::Format_RGB32);
+            QPainter backdrop(&fBackdrop.image);
+            backdrop.translate(-area.topLeft());
+            layBase(backdrop, size, scene);
+            backdrop.setRenderHint(QPainter::Antialiasing);
+            paintReadoutBox(backdrop, box, readout);
+            fBackdrop.key = key;
+        }
+        p.drawImage(area.topLeft(), fBackdrop.image);
+    }
+    paintReadoutText(p, box, readout);
 }
 
 void ScenePainter::Paint(QPainter& painter, QSize size, const ClockScene& scene) {
     if (size.isEmpty())
         return;
+    painter.save();
+    if (!painter.hasClipping())
+        painter.setClipRect(QRect(QPoint(0, 0), size));
     paintBase(painter, size, scene);
     painter.setRenderHint(QPainter::Antialiasing);
     paintMarker(painter, size, scene.marker);
-    paintReadout(painter, readoutBox(size, scene.readout), scene.readout);
+    paintReadout(painter, size, scene);
+    painter.restore();
     fMarkerArea = markerArea(size, scene.marker);
     fReadoutArea = readoutArea(size, scene.readout);
     fPaintedMarker = scene.marker;

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QRegion>
 
+#include <tuple>
+
 class QPainter;
 
 // Paints a ClockScene onto a picture that is kept between paints. The face and its overlay change
@@ -20,6 +22,8 @@ public:
 
 private:
     void paintBase(QPainter& p, QSize size, const ClockScene& scene);
+    void layBase(QPainter& p, QSize size, const ClockScene& scene) const;
+    void paintReadout(QPainter& p, QSize size, const ClockScene& scene);
     bool baseCurrent(QSize size, const ClockScene& scene) const;
     const QRectF& readoutBox(QSize size, const ClockScene::Readout& readout) const;
     QRect readoutArea(QSize size, const ClockScene::Readout& readout) const;
@@ -27,7 +31,7 @@ private:
     QSize fBaseSize;
     // The overlay's pattern in its colour, for the overlay it was made for.
     QImage fTinted;
-    quint64 fTintGeneration = ~0ull;
+    std::tuple<quint64, qint64, QRgb> fTint{~0ull, 0, 0};
     qint64 fFaceKey = -1;
     quint64 fOverlayGeneration = ~0ull;
     QRect fMarkerArea, fReadoutArea; // as last painted
@@ -43,4 +47,9 @@ private:
         QRectF box;
     };
     mutable BoxLayout fReadoutLayout;
+    // The read-out's box drawn over the base, for the base and box it was drawn for.
+    struct Backdrop {
+        QImage image;
+        std::tuple<qint64, quint64, QRectF, QColor, QColor, bool> key;
+    } fBackdrop;
 };

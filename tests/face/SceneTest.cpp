@@ -371,3 +371,46 @@ TEST(SceneFrame, PaintedPieceByPieceItEqualsOnePaintedWhole) {
     whole.Update(face.size(), scene);
     EXPECT_EQ(kept.Picture(), whole.Picture());
 }
+
+// The read-out's box is drawn once per face and copied while only its text changes; a marker
+// reaching into it has it drawn in place instead. Both show the same box: with a small marker
+// hidden inside the box's opaque fill, the box's pixels are those of the box alone.
+TEST(ScenePainter, TheReadoutsBoxIsTheSameCopiedOrDrawnInPlace) {
+    QImage face(240, 240, QImage::Format_RGB32);
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x)
+            face.setPixel(x, y, qRgb((3 * x) % 256, (5 * y) % 256, (x + y) % 256));
+    TClock clock = DefaultClock();
+    clock.TexStyle.setText("11");
+    clock.TexTransparency = 40;
+    ClockScene scene;
+    scene.face = &face;
+    ApplyTextureOverlay(clock, scene.overlay, [](const QString&) {});
+    scene.readout.created = true;
+    scene.readout.text = QStringLiteral("10:10:10");
+    scene.readout.anchorY = 30;
+    scene.readout.fillColor = QColor(250, 240, 200);
+    scene.readout.frameColor = Qt::darkBlue;
+    scene.readout.textColor = Qt::black;
+    scene.marker.created = true;
+    scene.marker.style = 0;
+    scene.marker.color = Qt::red;
+
+    const QRectF box = ReadoutBox(scene.readout, face.size());
+    const QRect area = box.toAlignedRect().adjusted(-2, -2, 2, 2);
+    const auto boxPixels = [&](QPointF markerCentre, double markerRadius) {
+        scene.marker.centre = markerCentre;
+        scene.marker.radius = markerRadius;
+        SceneFrame frame;
+        frame.Update(face.size(), scene);
+        return frame.Picture().copy(area);
+    };
+    // In percent of half the picture, y upwards: far away at the top, or a 2-pixel dot at the
+    // middle of the box, left of the text.
+    const QPointF inBox((box.left() + 6 - 120) / 1.2, -(box.center().y() - 120) / 1.2);
+    ASSERT_GT(box.width(), 20);
+    for (const bool rounded : {true, false}) {
+        scene.readout.rounded = rounded;
+        EXPECT_EQ(boxPixels(QPointF(0, 90), 5), boxPixels(inBox, 2 / 1.2)) << rounded;
+    }
+}
