@@ -105,25 +105,33 @@ TEST(FaceRenderer, MatchesTheReferencePixelForPixel) {
     QRandomGenerator random(2026);
     for (int i = 0; i < 3; ++i)
         angles.emplace_back(random.bounded(40.0) - 20, random.bounded(40.0) - 20);
+    // Just inside the angles that are brought back by whole turns: far from the others, where
+    // every sum carries the largest rounding.
+    angles.emplace_back(999999.987654321, -999999.123456789);
 
     FaceRenderer renderer;
     int n = 0;
-    for (int size : {0, 1, 2, 50, 51, 400, 401, 1000, 2000}) {
+    for (const QSize size :
+         {QSize(0, 0), QSize(1, 1), QSize(2, 2), QSize(50, 50), QSize(51, 51), QSize(51, 7),
+          QSize(6, 51), QSize(1, 300), QSize(400, 400), QSize(401, 401), QSize(400, 121),
+          QSize(1000, 1000), QSize(2000, 2000)}) {
         for (const Skin& skin : skins) {
             TClock clock = DefaultClock();
             skin.change(clock);
             // Every size meets every skin; the angles rotate so each pair meets many of them.
             // The largest face, where runs are longest, with the default skin and the steep one.
-            if (size == 2000 && &skin != &skins[0] && &skin != &skins[8])
+            if (size.width() == 2000 && &skin != &skins[0] && &skin != &skins[8])
                 continue;
-            const int pairs = size >= 400 ? 1 : int(angles.size());
+            const int pairs = size.width() >= 400 ? 1 : int(angles.size());
             for (int p = 0; p < pairs; ++p) {
                 const auto [inner, outer] = angles[(n++) % angles.size()];
-                const QImage fast = render(renderer, clock, size, inner, outer);
-                const QImage reference = ReferenceRedraw(inner, outer, size, size, clock);
+                QImage fast(size, QImage::Format_RGB32);
+                renderer.Redraw(inner, outer, fast, clock);
+                const QImage reference =
+                    ReferenceRedraw(inner, outer, size.width(), size.height(), clock);
                 ASSERT_EQ(fast, reference)
-                    << skin.what << ", size " << size << ", angles " << inner << " " << outer
-                    << ": " << firstDifference(fast, reference);
+                    << skin.what << ", size " << size.width() << "x" << size.height() << ", angles "
+                    << inner << " " << outer << ": " << firstDifference(fast, reference);
             }
         }
     }
