@@ -121,7 +121,7 @@ SkinDesignPage::SkinDesignPage(QWidget* parent)
     page->addLayout(top);
 
     bbPattern->setToolTip(QStringLiteral("Overlaped texture"));
-    // The zigzag pattern, each of its pixels a whole square of screen pixels at any scale.
+    // The zigzag pattern enlarged pixel by pixel for each scale, never blurred.
     bbPattern->setIcon(ScaledIcon(
         [](qreal ratio) {
             QImage zigzag;
