@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <array>
+
 namespace {
 // The pattern's opaque pixels in the overlay colour; its transparent ones let the face through.
 QImage tinted(const QImage& pattern, const QColor& color) {
@@ -122,9 +124,9 @@ void ScenePainter::layBase(QPainter& p, QSize size, const ClockScene& scene) con
 
 void ScenePainter::paintBase(QPainter& p, QSize size, const ClockScene& scene) {
     const ClockScene::Overlay& overlay = scene.overlay;
-    if (fTint != std::tuple(overlay.generation, overlay.pattern.cacheKey(), overlay.color.rgba())) {
+    if (fTintGeneration != overlay.generation) {
         fTinted = overlay.pattern.isNull() ? QImage() : tinted(overlay.pattern, overlay.color);
-        fTint = {overlay.generation, overlay.pattern.cacheKey(), overlay.color.rgba()};
+        fTintGeneration = overlay.generation;
     }
     // Whenever the base is not current, Changed asks for the whole picture, so what is laid here
     // is the whole base.
@@ -145,8 +147,8 @@ void ScenePainter::paintBase(QPainter& p, QSize size, const ClockScene& scene) {
 }
 
 // The read-out's box over the base. It stays put while the text changes every second, so it is
-// drawn once per face and copied; where the marker reaches into it, it is drawn in place, over
-// the marker.
+// drawn once per face and copied, one to one as the picture is painted; where the marker reaches
+// into it, it is drawn in place, over the marker.
 void ScenePainter::paintReadout(QPainter& p, QSize size, const ClockScene& scene) {
     const ClockScene::Readout& readout = scene.readout;
     if (!readout.created || !readout.visible)
@@ -156,8 +158,9 @@ void ScenePainter::paintReadout(QPainter& p, QSize size, const ClockScene& scene
     if (area.intersects(markerArea(size, scene.marker))) {
         paintReadoutBox(p, box, readout);
     } else {
-        const auto key = std::tuple(fFaceKey, fOverlayGeneration, box, readout.frameColor,
-                                    readout.fillColor, readout.rounded);
+        const auto key = std::tuple(fFaceKey, fOverlayGeneration, size, area,
+                                    std::array{box.x(), box.y(), box.width(), box.height()},
+                                    readout.frameColor, readout.fillColor, readout.rounded);
         if (fBackdrop.image.isNull() || fBackdrop.key != key) {
             fBackdrop.image = QImage(area.size(), QImage::Format_RGB32);
             QPainter backdrop(&fBackdrop.image);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRegion>
 
+#include <array>
 #include <tuple>
 
 class QPainter;
@@ -14,6 +15,7 @@ class QPainter;
 // were and are now, and paints those on top.
 class ScenePainter {
 public:
+    // `painter` paints a picture of `size` one to one, unscaled.
     void Paint(QPainter& painter, QSize size, const ClockScene& scene);
 
     // What has to be painted again to show `scene`: everything when the face or its overlay
@@ -31,7 +33,7 @@ private:
     QSize fBaseSize;
     // The overlay's pattern in its colour, for the overlay it was made for.
     QImage fTinted;
-    std::tuple<quint64, qint64, QRgb> fTint{~0ull, 0, 0};
+    quint64 fTintGeneration = ~0ull;
     qint64 fFaceKey = -1;
     quint64 fOverlayGeneration = ~0ull;
     QRect fMarkerArea, fReadoutArea; // as last painted
@@ -50,6 +52,6 @@ private:
     // The read-out's box drawn over the base, for the base and box it was drawn for.
     struct Backdrop {
         QImage image;
-        std::tuple<qint64, quint64, QRectF, QColor, QColor, bool> key;
+        std::tuple<qint64, quint64, QSize, QRect, std::array<qreal, 4>, QColor, QColor, bool> key;
     } fBackdrop;
 };

@@ -374,43 +374,77 @@ TEST(SceneFrame, PaintedPieceByPieceItEqualsOnePaintedWhole) {
 
 // The read-out's box is drawn once per face and copied while only its text changes; a marker
 // reaching into it has it drawn in place instead. Both show the same box: with a small marker
-// hidden inside the box's opaque fill, the box's pixels are those of the box alone.
+// hidden inside the box's opaque fill, the box's pixels, its margin included, are those of the
+// box alone, over each kind of overlay and wherever the box lies against the overlay's tiles.
 TEST(ScenePainter, TheReadoutsBoxIsTheSameCopiedOrDrawnInPlace) {
     QImage face(240, 240, QImage::Format_RGB32);
     for (int y = 0; y < face.height(); ++y)
         for (int x = 0; x < face.width(); ++x)
             face.setPixel(x, y, qRgb((3 * x) % 256, (5 * y) % 256, (x + y) % 256));
-    TClock clock = DefaultClock();
-    clock.TexStyle.setText("11");
-    clock.TexTransparency = 40;
+    QImage picture(13, 7, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(20 * x, 30 * y, 200));
     ClockScene scene;
     scene.face = &face;
-    ApplyTextureOverlay(clock, scene.overlay, [](const QString&) {});
     scene.readout.created = true;
     scene.readout.text = QStringLiteral("10:10:10");
-    scene.readout.anchorY = 30;
     scene.readout.fillColor = QColor(250, 240, 200);
     scene.readout.frameColor = Qt::darkBlue;
-    scene.readout.textColor = Qt::black;
     scene.marker.created = true;
-    scene.marker.style = 0;
     scene.marker.color = Qt::red;
 
-    const QRectF box = ReadoutBox(scene.readout, face.size());
-    const QRect area = box.toAlignedRect().adjusted(-2, -2, 2, 2);
-    const auto boxPixels = [&](QPointF markerCentre, double markerRadius) {
-        scene.marker.centre = markerCentre;
-        scene.marker.radius = markerRadius;
-        SceneFrame frame;
-        frame.Update(face.size(), scene);
-        return frame.Picture().copy(area);
-    };
-    // In percent of half the picture, y upwards: far away at the top, or a 2-pixel dot at the
-    // middle of the box, left of the text.
-    const QPointF inBox((box.left() + 6 - 120) / 1.2, -(box.center().y() - 120) / 1.2);
-    ASSERT_GT(box.width(), 20);
-    for (const bool rounded : {true, false}) {
-        scene.readout.rounded = rounded;
-        EXPECT_EQ(boxPixels(QPointF(0, 90), 5), boxPixels(inBox, 2 / 1.2)) << rounded;
+    for (const char* overlay : {"11", "4", "picture"}) {
+        TClock clock = DefaultClock();
+        clock.TexStyle.setText(overlay == std::string("picture") ? "0" : overlay);
+        clock.TexTransparency = 40;
+        ApplyTextureOverlay(clock, scene.overlay, [](const QString&) {});
+        if (overlay == std::string("picture")) {
+            scene.overlay.hatch = Qt::NoBrush;
+            scene.overlay.picture = picture;
+            ++scene.overlay.generation;
+        }
+        for (const double anchorY : {30.0, 33.5, -41.0}) {
+            for (const bool rounded : {true, false}) {
+                SCOPED_TRACE(std::string(overlay) + " at " + std::to_string(anchorY) +
+                             (rounded ? ", rounded" : ", square"));
+                scene.readout.anchorY = anchorY;
+                scene.readout.rounded = rounded;
+                const QRectF box = ReadoutBox(scene.readout, face.size());
+                const QRect area = box.toAlignedRect().adjusted(-2, -2, 2, 2);
+                const auto boxPixels = [&](QPointF markerCentre, double markerRadius) {
+                    scene.marker.centre = markerCentre;
+                    scene.marker.radius = markerRadius;
+                    SceneFrame frame;
+                    frame.Update(face.size(), scene);
+                    return frame.Picture().copy(area);
+                };
+                // In per cent of half the picture, y upwards: far away, or a 2-pixel dot in the
+                // box, left of the text.
+                const QPointF far(0, anchorY > 0 ? -90 : 90);
+                const QPointF inBox((box.left() + 6 - 120) / 1.2, -(box.center().y() - 120) / 1.2);
+                ASSERT_GT(box.width(), 20);
+                EXPECT_EQ(boxPixels(far, 5), boxPixels(inBox, 2 / 1.2));
+            }
+        }
     }
+}
+
+// A kept picture that changes size is painted whole for it, the read-out's box included, even
+// when the box lands where it was.
+TEST(SceneFrame, AnotherSizeIsPaintedWholeForIt) {
+    QImage face(200, 200, QImage::Format_RGB32);
+    face.fill(Qt::darkGreen);
+    ClockScene scene;
+    scene.face = &face;
+    scene.readout.created = true;
+    scene.readout.text = QStringLiteral("12:00");
+    // At the top edge, where the box does not move as the picture grows taller.
+    scene.readout.anchorY = 100;
+    SceneFrame kept;
+    kept.Update(QSize(200, 200), scene);
+    kept.Update(QSize(200, 240), scene);
+    SceneFrame fresh;
+    fresh.Update(QSize(200, 240), scene);
+    EXPECT_EQ(kept.Picture(), fresh.Picture());
 }
