@@ -159,10 +159,18 @@ void TickLoop::setReadoutText(TDateTime shown) {
     const bool stopwatch = fView.StopwatchGeometry().has_value();
     const QString pattern = ReadoutPattern(fView.DigitalFormat(), DigFrmAMPM, DigFrm24,
                                            fView.ShowSeconds() || stopwatch);
-    fScene.readout.text = FormatTime(pattern, DateTime::ToQTime(shown));
+    const QTime time = DateTime::ToQTime(shown);
+    // Asking the system for its time separator is dear; it is asked once a minute.
+    const int minute = time.hour() * 60 + time.minute();
+    if (minute != fSeparatorMinute) {
+        fSeparator = TimeSeparator();
+        fSeparatorMinute = minute;
+    }
+    fScene.readout.text = FormatTime(pattern, time, fSeparator);
     // Two-digit hours and the broadest digits, once per pattern.
-    if (pattern != fWidestPattern) {
-        fScene.readout.widest = FormatTime(pattern, QTime(22, 48, 48));
+    if (pattern != fWidestPattern || fSeparator != fWidestSeparator) {
+        fScene.readout.widest = FormatTime(pattern, QTime(22, 48, 48), fSeparator);
         fWidestPattern = pattern;
+        fWidestSeparator = fSeparator;
     }
 }

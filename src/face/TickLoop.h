@@ -97,5 +97,8 @@ private:
     bool fTelling = false;
     bool fFacesBehind = false; // minutes turned while hidden: the faces are out of date
     QString fWidestPattern;    // the pattern the read-out's widest text was made from
+    QChar fWidestSeparator;
+    QChar fSeparator; // the system's time separator, as asked at fSeparatorMinute
+    int fSeparatorMinute = -1;
     AlarmPoll fPoll;
 };
