@@ -16,7 +16,7 @@ void BM_RedrawFast(benchmark::State& state) {
     const TClock clock = DefaultClock();
     FaceRenderer renderer;
     QImage image(size, size, QImage::Format_RGB32);
-    renderer.Redraw(Angles.HourAlfa, Angles.MinAlfaNext, image, clock); // the size is prepared
+    renderer.Redraw(Angles.HourAlfa, Angles.MinAlfaNext, image, clock); // makes the band spans
     for (auto _ : state) {
         renderer.Redraw(Angles.HourAlfa, Angles.MinAlfaMy, image, clock);
         benchmark::DoNotOptimize(image.constBits());

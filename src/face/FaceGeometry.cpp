@@ -75,8 +75,12 @@ QPoint FaceGeometry::PolarToDecar(long double Alfa, long double Radius) const {
     return QPoint(toPixel(RoundHalfEven(tx + cx)), toPixel(RoundHalfEven(ty + cy)));
 }
 
+qint64 RawSweepStep(long double a, double alfa) {
+    return RoundHalfEven((a + alfa + FaceGeometry::Pi) * 1000);
+}
+
 qint32 SweepStep(long double a, double alfa) {
-    const qint64 raw = RoundHalfEven((a + alfa + FaceGeometry::Pi) * 1000);
+    const qint64 raw = RawSweepStep(a, alfa);
     // Angles from the tick keep the sum positive; any other angle still lands on a step.
     const qint64 k = raw % FaceGeometry::Steps;
     return static_cast<qint32>(k < 0 ? k + FaceGeometry::Steps : k);

@@ -28,8 +28,10 @@ struct FaceGeometry {
     QPoint Centre() const;
 };
 
-// The sweep step of a pixel at angle `a` for a sweep turned by `alfa`: 0..Steps-1.
+// The sweep step of a pixel at angle `a` for a sweep turned by `alfa`: 0..Steps-1; the raw one
+// before it is taken round to a single turn.
 qint32 SweepStep(long double a, double alfa);
+qint64 RawSweepStep(long double a, double alfa);
 
 // The angle of the pixel at (dx, dy) from the centre, -π..π; straight up or down when dx is 0.
 long double PixelAngle(long double dx, long double dy);

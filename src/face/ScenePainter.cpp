@@ -158,9 +158,13 @@ void ScenePainter::paintReadout(QPainter& p, QSize size, const ClockScene& scene
     if (area.intersects(markerArea(size, scene.marker))) {
         paintReadoutBox(p, box, readout);
     } else {
-        const auto key = std::tuple(fFaceKey, fOverlayGeneration, size, area,
-                                    std::array{box.x(), box.y(), box.width(), box.height()},
-                                    readout.frameColor, readout.fillColor, readout.rounded);
+        const BackdropKey key{fFaceKey,
+                              fOverlayGeneration,
+                              size,
+                              {box.x(), box.y(), box.width(), box.height()},
+                              readout.frameColor,
+                              readout.fillColor,
+                              readout.rounded};
         if (fBackdrop.image.isNull() || fBackdrop.key != key) {
             fBackdrop.image = QImage(area.size(), QImage::Format_RGB32);
             QPainter backdrop(&fBackdrop.image);

@@ -6,7 +6,6 @@
 #include <QRegion>
 
 #include <array>
-#include <tuple>
 
 class QPainter;
 
@@ -50,8 +49,17 @@ private:
     };
     mutable BoxLayout fReadoutLayout;
     // The read-out's box drawn over the base, for the base and box it was drawn for.
+    struct BackdropKey {
+        qint64 face = -1;
+        quint64 overlay = ~0ull;
+        QSize size;
+        std::array<qreal, 4> box{}; // compared exactly, unlike QRectF
+        QColor frame, fill;
+        bool rounded = false;
+        bool operator==(const BackdropKey&) const = default;
+    };
     struct Backdrop {
         QImage image;
-        std::tuple<qint64, quint64, QSize, QRect, std::array<qreal, 4>, QColor, QColor, bool> key;
+        BackdropKey key;
     } fBackdrop;
 };

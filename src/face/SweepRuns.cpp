@@ -2,24 +2,26 @@
 
 #include "ClockRecord.h"
 #include "FaceColors.h"
-#include "common/Rounding.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace {
 // A computed crossing is trusted only this far from a pixel; closer, the pixel's own exact angle
 // decides. The errors it covers stay below 1e-5 of a pixel on the largest face.
 constexpr double Hair = 1e-4;
-constexpr double Pi = std::numbers::pi;
+constexpr double Pi = std::numbers::pi; // FaceGeometry::Pi, as the doubles the rows use
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 } // namespace
 
 SweepRuns::SweepRuns(const tBandColor& band, double alfa, double cx)
     : fAlfa(alfa)
     , fCx(cx)
+    // Raw steps start half a turn and a few steps (3146) below the sweep's offset, so
+    // every angle from −π to π lands on one without wrapping.
     , fBase(qint64(std::floor(double((alfa + FaceGeometry::Pi) * 1000))) - 3146) {
     std::array<QRgb, FaceGeometry::Steps> turn;
     SweepColors(band, turn.data());
@@ -49,7 +51,7 @@ SweepRuns::SweepRuns(const tBandColor& band, double alfa, double cx)
 
 // The exact raw step of one pixel, as the whole face is measured.
 qint64 SweepRuns::rawStep(double dx, double dy) const {
-    return RoundHalfEven((PixelAngle(dx, dy) + fAlfa + FaceGeometry::Pi) * 1000) - fBase;
+    return RawSweepStep(PixelAngle(dx, dy), fAlfa) - fBase;
 }
 
 namespace {

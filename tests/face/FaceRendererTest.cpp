@@ -18,10 +18,18 @@
 namespace {
 constexpr double Pi = std::numbers::pi;
 
-QImage render(FaceRenderer& renderer, const TClock& clock, int size, double inner, double outer) {
-    QImage image(size, size, QImage::Format_RGB32);
+// A colour no skin here paints: a pixel the renderer forgot keeps it.
+constexpr QRgb Unpainted = qRgb(1, 254, 3);
+
+QImage render(FaceRenderer& renderer, const TClock& clock, QSize size, double inner, double outer) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Unpainted);
     renderer.Redraw(inner, outer, image, clock);
     return image;
+}
+
+QImage render(FaceRenderer& renderer, const TClock& clock, int size, double inner, double outer) {
+    return render(renderer, clock, QSize(size, size), inner, outer);
 }
 
 // The first pixel where two pictures differ, for a readable failure.
@@ -52,11 +60,10 @@ TEST(FaceRenderer, MatchesTheReferencePixelForPixel) {
     struct Skin {
         const char* what;
         std::function<void(TClock&)> change;
+        bool largest = false; // also drawn at 2000 pixels, where runs are longest
     };
     const Skin skins[] = {
-        {"default square",
-         [](TClock&) {
-         }},
+        {"default square", [](TClock&) {}, true},
         {"round",
          [](TClock& c) {
              c.SqrShape = 0;
@@ -90,7 +97,8 @@ TEST(FaceRenderer, MatchesTheReferencePixelForPixel) {
              c.SqrShape = 0;
              c.InnerBand = {0x000000, 1, 0xFFFFFF, 40};
              c.OuterBand = {0xFF00FF, 99, 0x00FF00, 60};
-         }},
+         },
+         true},
         {"edges beyond the picture",
          [](TClock& c) {
              c.SqrShape = 0, c.InnerBand.Edge = 300, c.OuterBand.Edge = -20;
@@ -119,14 +127,12 @@ TEST(FaceRenderer, MatchesTheReferencePixelForPixel) {
             TClock clock = DefaultClock();
             skin.change(clock);
             // Every size meets every skin; the angles rotate so each pair meets many of them.
-            // The largest face, where runs are longest, with the default skin and the steep one.
-            if (size.width() == 2000 && &skin != &skins[0] && &skin != &skins[8])
+            if (size.width() == 2000 && !skin.largest)
                 continue;
             const int pairs = size.width() >= 400 ? 1 : int(angles.size());
             for (int p = 0; p < pairs; ++p) {
                 const auto [inner, outer] = angles[(n++) % angles.size()];
-                QImage fast(size, QImage::Format_RGB32);
-                renderer.Redraw(inner, outer, fast, clock);
+                const QImage fast = render(renderer, clock, size, inner, outer);
                 const QImage reference =
                     ReferenceRedraw(inner, outer, size.width(), size.height(), clock);
                 ASSERT_EQ(fast, reference)

@@ -200,7 +200,8 @@ TEST(TextureOverlay, NumbersPatternsAndPictures) {
 // from the texture transparency, a pattern's opaque pixels take the texture colour, and "None"
 // or an out-of-range number leave the face alone.
 TEST(ScenePainter, TheOverlayOverTheFace) {
-    QImage face(32, 32, QImage::Format_RGB32);
+    // Taller than a band of the composition, so every band is checked against worked-out values.
+    QImage face(32, 200, QImage::Format_RGB32);
     face.fill(Qt::white);
     struct Case {
         const char* style;
@@ -243,13 +244,13 @@ TEST(ScenePainter, TheOverlayOverTheFace) {
         ClockScene scene;
         scene.face = &face;
         ApplyTextureOverlay(clock, scene.overlay, [](const QString&) {});
-        QImage shown(32, 32, QImage::Format_RGB32);
+        QImage shown(face.size(), QImage::Format_RGB32);
         QPainter painter(&shown);
         ScenePainter().Paint(painter, shown.size(), scene);
         painter.end();
         int wrong = 0;
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x) {
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
                 const QRgb got = shown.pixel(x, y), want = c.expected(x, y);
                 if (std::abs(qRed(got) - qRed(want)) > 1 ||
                     std::abs(qGreen(got) - qGreen(want)) > 1 ||
@@ -340,7 +341,7 @@ TEST(ScenePainter, OnlyWhatChangedIsPaintedAgain) {
 
 // A picture kept from tick to tick, each tick painting only what changed, ends exactly as one
 // painted whole: the face and a half-transparent pattern laid again under a moving marker and
-// read-out, across the bands a large picture is composed in.
+// read-out.
 TEST(SceneFrame, PaintedPieceByPieceItEqualsOnePaintedWhole) {
     QImage face(300, 300, QImage::Format_RGB32);
     for (int y = 0; y < face.height(); ++y)
