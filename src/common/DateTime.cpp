@@ -1,5 +1,7 @@
 #include "DateTime.h"
 
+#include "LocalClock.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -70,6 +72,15 @@ QDateTime Current() {
 
 void SetCurrentSource(std::function<QDateTime()> source) {
     currentSource() = std::move(source);
+}
+
+TDateTime CurrentLocal() {
+    if (const auto& source = currentSource())
+        return FromQDateTime(source());
+    static LocalClock clock(&QDateTime::currentMSecsSinceEpoch, [](qint64 utc) {
+        return QDateTime::fromMSecsSinceEpoch(utc, Qt::LocalTime).offsetFromUtc();
+    });
+    return clock.Now();
 }
 
 } // namespace DateTime

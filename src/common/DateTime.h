@@ -26,4 +26,6 @@ QDateTime ToQDateTime(TDateTime value);
 // own (before any window exists, so that every part of the program sees the same time).
 QDateTime Current();
 void SetCurrentSource(std::function<QDateTime()> source);
+// Current() as a moment of the records, cheap enough for every second (see LocalClock).
+TDateTime CurrentLocal();
 } // namespace DateTime

@@ -19,6 +19,10 @@ TickLoop::TickLoop(TickView& view, TClock& clock)
     };
 }
 
+TDateTime TickLoop::localNow() const {
+    return Now ? DateTime::FromQDateTime(Now()) : DateTime::CurrentLocal();
+}
+
 TDateTime TickLoop::shownTime(TDateTime now) const {
     if (fView.StopwatchGeometry())
         return fView.StopwatchTime();
@@ -40,7 +44,7 @@ void TickLoop::RequestFullRedraw() {
 
 void TickLoop::Timer1Timer() {
     const quint64 serial = ++fTickSerial;
-    const TDateTime now = DateTime::FromQDateTime(Now());
+    const TDateTime now = localNow();
     fPoll.Observe(now);
     if (const auto stopwatch = fView.StopwatchGeometry()) {
         // Ride on top of the stopwatch, centred on it.

@@ -35,7 +35,7 @@ public:
     // so that showing it does not show an old face until the next tick.
     void CatchUpFaces();
     // The time shown: the stopwatch's elapsed time while it is visible, else the local time.
-    TDateTime MyTime() const { return shownTime(DateTime::FromQDateTime(Now())); }
+    TDateTime MyTime() const { return shownTime(localNow()); }
 
     // Read by tests only: what the face shows, and whether the first full redraw ran.
     int FaceState() const { return fFaceState; }
@@ -51,10 +51,8 @@ public:
     QString DigFrmAMPM = QStringLiteral("h:mm:ss AM/PM");
     QString DigFrm24 = QStringLiteral("h:mm:ss");
 
-    // The local time; tests set their own.
-    std::function<QDateTime()> Now = [] {
-        return DateTime::Current();
-    };
+    // The local time; tests set their own. Unset, the program's (DateTime::CurrentLocal).
+    std::function<QDateTime()> Now;
     // The alarm step, wired by the alarm parts; until then there is nothing to ring. While an
     // alarm is presented (or its sound plays) nothing more rings; what fell due meanwhile rings
     // right after.
@@ -79,6 +77,7 @@ private:
     void setReadoutText(TDateTime shown);
     // What the clock shows at `now`: the stopwatch's time while it is visible.
     TDateTime shownTime(TDateTime now) const;
+    TDateTime localNow() const;
     void resizeFaces();
     // The face of the minute `t` shows, and the next minute's; the shown one too when behind.
     void renderFaces(const TickAngles& t);

@@ -1,4 +1,5 @@
 #include "common/DateTime.h"
+#include "common/LocalClock.h"
 
 #include "support/ScopedEnv.h"
 
@@ -58,4 +59,44 @@ TEST_F(DateTimeTest, UsesLocalTime) {
     const double value = DateTime::FromQDateTime(utcNoon);
     EXPECT_DOUBLE_EQ(value - DateTime::CalendarDay(value), 0.5);
     EXPECT_EQ(DateTime::ToQDateTime(value).toUTC(), utcNoon);
+}
+
+// The cheap local time agrees with the system's conversion to the millisecond, across the
+// spring change of the zone and before 1970, and asks for the zone's offset once per UTC minute.
+TEST_F(DateTimeTest, TheCheapLocalTimeAsksTheZoneOncePerMinute) {
+    qint64 utc = 0;
+    int asked = 0;
+    LocalClock clock([&] { return utc; },
+                     [&](qint64 at) {
+                         ++asked;
+                         return QDateTime::fromMSecsSinceEpoch(at, Qt::LocalTime).offsetFromUtc();
+                     });
+    const auto expected = [&] {
+        return DateTime::FromQDateTime(QDateTime::fromMSecsSinceEpoch(utc, Qt::UTC));
+    };
+    // 01:00 UTC on 29 March 2026 is 02:00 in Berlin, which becomes 03:00.
+    const qint64 change = QDateTime(QDate(2026, 3, 29), QTime(1, 0), Qt::UTC).toMSecsSinceEpoch();
+    const struct {
+        qint64 utc;
+        int asked; // lookups so far
+    } steps[] = {
+        {change - 30'000, 1}, {change - 1, 1}, {change, 2},  {change + 59'999, 2},
+        {change + 60'000, 3}, {-500, 4},       {-60'001, 5}, {-60'000, 6},
+    };
+    for (const auto& step : steps) {
+        utc = step.utc;
+        EXPECT_EQ(clock.Now(), expected()) << step.utc;
+        EXPECT_EQ(asked, step.asked) << step.utc;
+    }
+    EXPECT_EQ(DateTime::ToQTime(clock.Now()), QTime(0, 59)); // 23:59 UTC before 1970, in Berlin
+}
+
+// The program's local time follows a test's own source, and is the system's without one.
+TEST_F(DateTimeTest, TheProgramsLocalTimeIsTheSourcesOrTheSystems) {
+    const double system = DateTime::FromQDateTime(QDateTime::currentDateTime());
+    EXPECT_NEAR(DateTime::CurrentLocal(), system, 2.0 / 86'400);
+    const QDateTime fixed(QDate(2026, 12, 24), QTime(18, 30, 15));
+    DateTime::SetCurrentSource([&] { return fixed; });
+    EXPECT_EQ(DateTime::CurrentLocal(), DateTime::FromQDateTime(fixed));
+    DateTime::SetCurrentSource({});
 }
