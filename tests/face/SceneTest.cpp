@@ -25,6 +25,15 @@ namespace {
 QPointF marker(int second, bool square, double br = 55) {
     return MarkerCentre(TickAngles(QTime(10, 10, second)).SecAlfa, br, square);
 }
+// A picture whose neighbouring pixels all differ, so any shift or stale pixel shows.
+QImage colourful(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb((3 * x) % 256, (5 * y) % 256, (x * y) % 256));
+    return image;
+}
+
 void expectNear(QPointF actual, QPointF expected) {
     EXPECT_NEAR(actual.x(), expected.x(), 1e-9);
     EXPECT_NEAR(actual.y(), expected.y(), 1e-9);
@@ -343,10 +352,7 @@ TEST(ScenePainter, OnlyWhatChangedIsPaintedAgain) {
 // painted whole: the face and a half-transparent pattern laid again under a moving marker and
 // read-out.
 TEST(SceneFrame, PaintedPieceByPieceItEqualsOnePaintedWhole) {
-    QImage face(300, 300, QImage::Format_RGB32);
-    for (int y = 0; y < face.height(); ++y)
-        for (int x = 0; x < face.width(); ++x)
-            face.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    const QImage face = colourful(QSize(300, 300));
     TClock clock = DefaultClock();
     clock.TexStyle.setText("13");
     clock.TexColor = Color::RGB(20, 200, 90);
@@ -378,14 +384,8 @@ TEST(SceneFrame, PaintedPieceByPieceItEqualsOnePaintedWhole) {
 // hidden inside the box's opaque fill, the box's pixels, its margin included, are those of the
 // box alone, over each kind of overlay and wherever the box lies against the overlay's tiles.
 TEST(ScenePainter, TheReadoutsBoxIsTheSameCopiedOrDrawnInPlace) {
-    QImage face(240, 240, QImage::Format_RGB32);
-    for (int y = 0; y < face.height(); ++y)
-        for (int x = 0; x < face.width(); ++x)
-            face.setPixel(x, y, qRgb((3 * x) % 256, (5 * y) % 256, (x + y) % 256));
-    QImage picture(13, 7, QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            picture.setPixel(x, y, qRgb(20 * x, 30 * y, 200));
+    const QImage face = colourful(QSize(240, 240));
+    const QImage picture = colourful(QSize(13, 7));
     ClockScene scene;
     scene.face = &face;
     scene.readout.created = true;
