@@ -149,13 +149,14 @@ void ScenePainter::paintBase(QPainter& p, QSize size, const ClockScene& scene) {
 // The read-out's box over the base. It stays put while the text changes every second, so it is
 // drawn once per face and copied, one to one as the picture is painted; where the marker reaches
 // into it, it is drawn in place, over the marker.
-void ScenePainter::paintReadout(QPainter& p, QSize size, const ClockScene& scene) {
+void ScenePainter::paintReadout(QPainter& p, QSize size, const ClockScene& scene,
+                                QRect markerArea) {
     const ClockScene::Readout& readout = scene.readout;
     if (!readout.created || !readout.visible)
         return;
     const QRectF& box = readoutBox(size, readout);
     const QRect area = touched(box);
-    if (area.intersects(markerArea(size, scene.marker))) {
+    if (area.intersects(markerArea)) {
         paintReadoutBox(p, box, readout);
     } else {
         const BackdropKey key{fFaceKey,
@@ -188,9 +189,9 @@ void ScenePainter::Paint(QPainter& painter, QSize size, const ClockScene& scene)
     paintBase(painter, size, scene);
     painter.setRenderHint(QPainter::Antialiasing);
     paintMarker(painter, size, scene.marker);
-    paintReadout(painter, size, scene);
-    painter.restore();
     fMarkerArea = markerArea(size, scene.marker);
+    paintReadout(painter, size, scene, fMarkerArea);
+    painter.restore();
     fReadoutArea = readoutArea(size, scene.readout);
     fPaintedMarker = scene.marker;
     fPaintedReadout = scene.readout;
