@@ -149,14 +149,13 @@ void ScenePainter::paintBase(QPainter& p, QSize size, const ClockScene& scene) {
 // The read-out's box over the base. It stays put while the text changes every second, so it is
 // drawn once per face and copied, one to one as the picture is painted; where the marker reaches
 // into it, it is drawn in place, over the marker.
-void ScenePainter::paintReadout(QPainter& p, QSize size, const ClockScene& scene,
-                                QRect markerArea) {
+void ScenePainter::paintReadout(QPainter& p, QSize size, const ClockScene& scene, QRect marker) {
     const ClockScene::Readout& readout = scene.readout;
     if (!readout.created || !readout.visible)
         return;
     const QRectF& box = readoutBox(size, readout);
     const QRect area = touched(box);
-    if (area.intersects(markerArea)) {
+    if (area.intersects(marker)) {
         paintReadoutBox(p, box, readout);
     } else {
         const BackdropKey key{fFaceKey,

@@ -24,7 +24,7 @@ public:
 private:
     void paintBase(QPainter& p, QSize size, const ClockScene& scene);
     void layBase(QPainter& p, QSize size, const ClockScene& scene) const;
-    void paintReadout(QPainter& p, QSize size, const ClockScene& scene, QRect markerArea);
+    void paintReadout(QPainter& p, QSize size, const ClockScene& scene, QRect marker);
     bool baseCurrent(QSize size, const ClockScene& scene) const;
     const QRectF& readoutBox(QSize size, const ClockScene::Readout& readout) const;
     QRect readoutArea(QSize size, const ClockScene::Readout& readout) const;
