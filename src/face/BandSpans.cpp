@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <ranges>
 
 namespace {
 // Distances are compared as integers: 2·dx and 2·dy are whole numbers, so "r² < T" is exactly
@@ -13,6 +12,19 @@ qint64 ceilTimes(long double value, long double factor) {
 }
 qint64 floorTimes(long double value, long double factor) {
     return qint64(std::clamp(std::floor(value * factor), -1.0L, 1e15L));
+}
+
+// The first x of [from, to) where `holds` does, when it holds from some x on; `to` if nowhere.
+template <class Predicate>
+int firstWhere(int from, int to, Predicate holds) {
+    while (from < to) {
+        const int mid = from + (to - from) / 2;
+        if (holds(mid))
+            to = mid;
+        else
+            from = mid + 1;
+    }
+    return from;
 }
 } // namespace
 
@@ -70,10 +82,8 @@ void BandSpans::addRow(int y) {
     std::array<int, 9> cuts{0, middle, w};
     std::size_t n = 3;
     for (qint64 t : thresholds) {
-        cuts[n++] = *std::ranges::partition_point(std::views::iota(0, middle),
-                                                  [&](int x) { return measure(x) >= t; });
-        cuts[n++] = *std::ranges::partition_point(std::views::iota(middle, w),
-                                                  [&](int x) { return measure(x) < t; });
+        cuts[n++] = firstWhere(0, middle, [&](int x) { return measure(x) < t; });
+        cuts[n++] = firstWhere(middle, w, [&](int x) { return measure(x) >= t; });
     }
     std::sort(cuts.begin(), cuts.begin() + n);
     for (std::size_t i = 0; i + 1 < n; ++i) {
