@@ -36,8 +36,8 @@ TEST(Signals, EndingSignalsCloseTheClockAsExitDoes) {
         ClockProcess process(copy);
         const QString clock = process.waitForWindow();
         ASSERT_FALSE(clock.isEmpty()) << process.output().toStdString();
-        // Moved once the first redraw has sized it: until then an activation may still put the
-        // clock where its settings say.
+        // Moved once the first redraw has sized it: that resize may otherwise put the window
+        // back where the clock last knew it to be, before the move reached it.
         ASSERT_TRUE(
             Desktop::waitUntil([&] { return Desktop::geometry(clock).size() == QSize(200, 200); }));
         Desktop::run("xdotool", {"windowmove", clock, QString::number(c.place.x()),
