@@ -55,14 +55,25 @@ qint64 SweepRuns::rawStep(double dx, double dy) const {
 }
 
 namespace {
-// Runs are short near the rim: eight pixels are written at once, past the run's end too, where
-// the runs to its right paint over them.
+// Runs are a few pixels long, longer on a large face: they are written eight pixels at a time,
+// past the run's end where the runs to its right paint over them, and a last block ending on
+// the run's last pixel.
+inline void fill8(QRgb* at, QRgb color) {
+    for (int k = 0; k < 8; ++k)
+        at[k] = color;
+}
+
 inline void fillRun(QRgb* line, int x, int last, int to, QRgb color) {
-    if (last - x < 8 && x + 8 <= to) {
-        for (int i = 0; i < 8; ++i)
-            line[x + i] = color;
+    int i = x;
+    for (; i <= last && i + 8 <= to; i += 8)
+        fill8(line + i, color);
+    if (i > last)
+        return;
+    if (last - 7 >= x) {
+        fill8(line + last - 7, color);
     } else {
-        std::fill(line + x, line + last + 1, color);
+        for (; i <= last; ++i)
+            line[i] = color;
     }
 }
 } // namespace
