@@ -127,10 +127,11 @@ void TickLoop::fullRedraw(const TickAngles& t) {
     fView.ShapeForm();
     resizeFaces();
 
+    // The next minute's face first: the one shown, drawn last, is still cached when it is laid.
     const int i = t.MyMin % 2, j = t.NextMin % 2;
+    fRenderer.Redraw(t.HourAlfa, t.MinAlfaNext, bm[j], fClock);
     fRenderer.Redraw(t.HourAlfa, t.MinAlfaMy, bm[i], fClock);
     fScene.face = &bm[i];
-    fRenderer.Redraw(t.HourAlfa, t.MinAlfaNext, bm[j], fClock);
     fFacesBehind = false;
 
     // A style no list offers leaves the shape as it was.
