@@ -8,6 +8,7 @@
 #include "app/SingleInstance.h"
 #include "app/TestClock.h"
 #include "common/BrevalonError.h"
+#include "face/LargeGlyphs.h"
 #include "face/StopwatchWindow.h"
 #include "options/OptionsDialog.h"
 #include "platform/Platform.h"
@@ -23,6 +24,7 @@ namespace {
 int RunClock(int& argc, char** argv) {
     BrevalonApplication app(argc, argv);
     Platform::RestoreChildEnvironment();
+    CacheLargeGlyphs();
     ProcessSignals processSignals;
     const auto testClock = TestClock::FromEnvironment();
     if (testClock)

@@ -8,6 +8,7 @@
 #include "common/BrevalonError.h"
 #include "face/ClockRecord.h"
 #include "face/ClockStream.h"
+#include "face/LargeGlyphs.h"
 #include "storage/AtomicFile.h"
 
 #include <QGuiApplication>
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    CacheLargeGlyphs();
     const QStringList args = app.arguments().mid(1);
     const QString command = args.value(0);
     if (command == u"--help" || command == u"-h") {

@@ -1,4 +1,5 @@
 #include "app/BrevalonApplication.h"
+#include "face/LargeGlyphs.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     BrevalonApplication app(argc, argv);
+    CacheLargeGlyphs();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
