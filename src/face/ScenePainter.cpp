@@ -9,25 +9,43 @@
 #include <array>
 
 namespace {
-// The pattern's opaque pixels in the overlay colour; its transparent ones let the face through.
-QImage tinted(const QImage& pattern, const QColor& color) {
-    QImage out = pattern.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&out);
-    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    p.fillRect(out.rect(), color);
-    return out;
+// The overlay's pattern or hatch in its colour, where the face shows through its transparent
+// pixels, repeated along a row of tiles: the toolkit blends a tiled brush one tile at a time, and
+// a tile of eight pixels made the overlay the dearest part of a large picture.
+QImage overlayTile(const ClockScene::Overlay& overlay) {
+    QImage tile;
+    if (!overlay.pattern.isNull()) {
+        tile = overlay.pattern.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&tile);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(tile.rect(), overlay.color);
+    } else if (overlay.hatch != Qt::NoBrush && overlay.hatch != Qt::SolidPattern) {
+        // The toolkit's hatches repeat every eight pixels.
+        tile = QImage(8, 8, QImage::Format_ARGB32_Premultiplied);
+        tile.fill(Qt::transparent);
+        QPainter p(&tile);
+        p.fillRect(tile.rect(), QBrush(overlay.color, overlay.hatch));
+    }
+    constexpr int Row = 256;
+    if (tile.isNull() || tile.width() >= Row)
+        return tile;
+    QImage row((Row + tile.width() - 1) / tile.width() * tile.width(), tile.height(),
+               QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&row);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(row.rect(), QBrush(tile));
+    return row;
 }
 
-void paintOverlay(QPainter& p, QRect area, const ClockScene::Overlay& overlay,
-                  const QImage& tintedPattern) {
+void paintOverlay(QPainter& p, QRect area, const ClockScene::Overlay& overlay, const QImage& tile) {
     if (overlay.transparency >= 100)
         return;
     p.save();
     p.setOpacity((100 - overlay.transparency) / 100.0);
     if (!overlay.picture.isNull())
         p.fillRect(area, QBrush(overlay.picture));
-    else if (!overlay.pattern.isNull())
-        p.fillRect(area, QBrush(tintedPattern));
+    else if (!tile.isNull())
+        p.fillRect(area, QBrush(tile));
     else if (overlay.hatch != Qt::NoBrush)
         p.fillRect(area, QBrush(overlay.color, overlay.hatch));
     p.restore();
@@ -119,14 +137,14 @@ void ScenePainter::layBase(QPainter& p, QSize size, const ClockScene& scene) con
         p.drawImage(QPoint((size.width() - scene.face->width()) / 2,
                            (size.height() - scene.face->height()) / 2),
                     *scene.face);
-    paintOverlay(p, area, scene.overlay, fTinted);
+    paintOverlay(p, area, scene.overlay, fTile);
 }
 
 void ScenePainter::paintBase(QPainter& p, QSize size, const ClockScene& scene) {
     const ClockScene::Overlay& overlay = scene.overlay;
-    if (fTintGeneration != overlay.generation) {
-        fTinted = overlay.pattern.isNull() ? QImage() : tinted(overlay.pattern, overlay.color);
-        fTintGeneration = overlay.generation;
+    if (fTileGeneration != overlay.generation) {
+        fTile = overlayTile(overlay);
+        fTileGeneration = overlay.generation;
     }
     // Whenever the base is not current, Changed asks for the whole picture, so what is laid here
     // is the whole base.

@@ -30,9 +30,10 @@ private:
     QRect readoutArea(QSize size, const ClockScene::Readout& readout) const;
 
     QSize fBaseSize;
-    // The overlay's pattern in its colour, for the overlay it was made for.
-    QImage fTinted;
-    quint64 fTintGeneration = ~0ull;
+    // The overlay's pattern or hatch in its colour as a row of tiles, for the overlay it was made
+    // for.
+    QImage fTile;
+    quint64 fTileGeneration = ~0ull;
     qint64 fFaceKey = -1;
     quint64 fOverlayGeneration = ~0ull;
     QRect fMarkerArea, fReadoutArea; // as last painted

@@ -3,6 +3,7 @@
 #include "face/SceneFrame.h"
 #include "face/ScenePainter.h"
 #include "face/SecondsMarker.h"
+#include "face/TextureEntry.h"
 #include "face/TextureOverlay.h"
 #include "face/TickAngles.h"
 #include "face/WindowShape.h"
@@ -268,6 +269,51 @@ TEST(ScenePainter, TheOverlayOverTheFace) {
             }
         EXPECT_EQ(wrong, 0) << "first pixel " << QColor(shown.pixel(0, 0)).name().toStdString()
                             << ", second " << QColor(shown.pixel(1, 0)).name().toStdString();
+    }
+}
+
+// The overlay is blended from a row of its tiles; over a face whose pixels all differ, and wider
+// than that row, it must give exactly what the toolkit's own brush of one tile gives, for every
+// fill style and pattern.
+TEST(ScenePainter, TheOverlayBlendsAsTheToolkitsOwnBrush) {
+    const QImage face = colourful(QSize(601, 9));
+    for (int entry = 0; entry < TextureEntry::Count; ++entry) {
+        if (entry < TextureEntry::HatchCount && TextureEntry::Hatch(entry) == Qt::NoBrush)
+            continue; // draws nothing
+        for (int transparency : {0, 37}) {
+            SCOPED_TRACE("fill " + std::to_string(entry) + " at " + std::to_string(transparency));
+            TClock clock = DefaultClock();
+            clock.TexStyle.setText(QString::number(entry));
+            clock.TexColor = Color::RGB(200, 30, 90);
+            clock.TexTransparency = transparency;
+            ClockScene scene;
+            scene.face = &face;
+            ApplyTextureOverlay(clock, scene.overlay, [](const QString&) {});
+
+            QImage shown(face.size(), QImage::Format_RGB32);
+            QPainter painter(&shown);
+            ScenePainter().Paint(painter, shown.size(), scene);
+            painter.end();
+
+            QImage expected = face;
+            QPainter reference(&expected);
+            reference.setOpacity((100 - transparency) / 100.0);
+            if (scene.overlay.pattern.isNull()) {
+                reference.fillRect(expected.rect(),
+                                   QBrush(scene.overlay.color, scene.overlay.hatch));
+            } else {
+                QImage tile =
+                    scene.overlay.pattern.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                QPainter tint(&tile);
+                tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+                tint.fillRect(tile.rect(), scene.overlay.color);
+                tint.end();
+                reference.fillRect(expected.rect(), QBrush(tile));
+            }
+            reference.end();
+            ASSERT_NE(expected, face) << "the fill shows";
+            EXPECT_EQ(shown, expected);
+        }
     }
 }
 
