@@ -1,6 +1,4 @@
 // The benchmarks render and lay out text, which needs a GUI application but no display.
-#include "face/LargeGlyphs.h"
-
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
@@ -8,7 +6,6 @@
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    CacheLargeGlyphs();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

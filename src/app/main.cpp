@@ -8,7 +8,6 @@
 #include "app/SingleInstance.h"
 #include "app/TestClock.h"
 #include "common/BrevalonError.h"
-#include "face/LargeGlyphs.h"
 #include "face/StopwatchWindow.h"
 #include "options/OptionsDialog.h"
 #include "platform/Platform.h"
@@ -24,7 +23,6 @@ namespace {
 int RunClock(int& argc, char** argv) {
     BrevalonApplication app(argc, argv);
     Platform::RestoreChildEnvironment();
-    CacheLargeGlyphs();
     ProcessSignals processSignals;
     const auto testClock = TestClock::FromEnvironment();
     if (testClock)

@@ -8,7 +8,6 @@
 #include "common/BrevalonError.h"
 #include "face/ClockRecord.h"
 #include "face/ClockStream.h"
-#include "face/LargeGlyphs.h"
 #include "storage/AtomicFile.h"
 
 #include <QGuiApplication>
@@ -58,7 +57,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    CacheLargeGlyphs();
     const QStringList args = app.arguments().mid(1);
     const QString command = args.value(0);
     if (command == u"--help" || command == u"-h") {

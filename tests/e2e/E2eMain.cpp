@@ -1,5 +1,3 @@
-#include "face/LargeGlyphs.h"
-
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -19,7 +17,5 @@ int main(int argc, char** argv) {
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
-    // As the clock does, so that large read-outs are drawn alike.
-    CacheLargeGlyphs();
     return RUN_ALL_TESTS();
 }

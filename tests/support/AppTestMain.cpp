@@ -1,5 +1,4 @@
 #include "app/BrevalonApplication.h"
-#include "face/LargeGlyphs.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +7,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     BrevalonApplication app(argc, argv);
-    CacheLargeGlyphs();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

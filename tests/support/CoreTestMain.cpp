@@ -1,5 +1,3 @@
-#include "face/LargeGlyphs.h"
-
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
@@ -9,7 +7,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    CacheLargeGlyphs();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
