@@ -272,11 +272,11 @@ TEST(ScenePainter, TheOverlayOverTheFace) {
     }
 }
 
-// The overlay is blended from a row of its tiles; over a face whose pixels all differ, and wider
-// than that row, it must give exactly what the toolkit's own brush of one tile gives, for every
-// fill style and pattern.
+// The overlay is blended from a row of its tiles; over a face whose pixels all differ, wider than
+// that row and taller than two tiles, it must give exactly what the toolkit's own brush of one
+// tile gives, for every fill style and pattern.
 TEST(ScenePainter, TheOverlayBlendsAsTheToolkitsOwnBrush) {
-    const QImage face = colourful(QSize(601, 9));
+    const QImage face = colourful(QSize(601, 33));
     for (int entry = 0; entry < TextureEntry::Count; ++entry) {
         if (entry < TextureEntry::HatchCount && TextureEntry::Hatch(entry) == Qt::NoBrush)
             continue; // draws nothing
