@@ -35,6 +35,27 @@ QImage colourful(QSize size) {
     return image;
 }
 
+// `face` under the overlay of a skin with these texture settings.
+ClockScene overlaid(const QImage& face, const QString& style, TColor color, int transparency) {
+    TClock clock = DefaultClock();
+    clock.TexStyle.setText(style);
+    clock.TexColor = color;
+    clock.TexTransparency = transparency;
+    ClockScene scene;
+    scene.face = &face;
+    ApplyTextureOverlay(clock, scene.overlay, [](const QString&) {});
+    return scene;
+}
+
+// The scene painted whole at its face's size.
+QImage painted(const ClockScene& scene) {
+    QImage shown(scene.face->size(), QImage::Format_RGB32);
+    QPainter painter(&shown);
+    ScenePainter().Paint(painter, shown.size(), scene);
+    painter.end();
+    return shown;
+}
+
 void expectNear(QPointF actual, QPointF expected) {
     EXPECT_NEAR(actual.x(), expected.x(), 1e-9);
     EXPECT_NEAR(actual.y(), expected.y(), 1e-9);
@@ -247,17 +268,7 @@ TEST(ScenePainter, TheOverlayOverTheFace) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.style) + " at " + std::to_string(c.transparency));
-        TClock clock = DefaultClock();
-        clock.TexStyle.setText(c.style);
-        clock.TexColor = c.color;
-        clock.TexTransparency = c.transparency;
-        ClockScene scene;
-        scene.face = &face;
-        ApplyTextureOverlay(clock, scene.overlay, [](const QString&) {});
-        QImage shown(face.size(), QImage::Format_RGB32);
-        QPainter painter(&shown);
-        ScenePainter().Paint(painter, shown.size(), scene);
-        painter.end();
+        const QImage shown = painted(overlaid(face, c.style, c.color, c.transparency));
         int wrong = 0;
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x) {
@@ -282,18 +293,9 @@ TEST(ScenePainter, TheOverlayBlendsAsTheToolkitsOwnBrush) {
             continue; // draws nothing
         for (int transparency : {0, 37}) {
             SCOPED_TRACE("fill " + std::to_string(entry) + " at " + std::to_string(transparency));
-            TClock clock = DefaultClock();
-            clock.TexStyle.setText(QString::number(entry));
-            clock.TexColor = Color::RGB(200, 30, 90);
-            clock.TexTransparency = transparency;
-            ClockScene scene;
-            scene.face = &face;
-            ApplyTextureOverlay(clock, scene.overlay, [](const QString&) {});
-
-            QImage shown(face.size(), QImage::Format_RGB32);
-            QPainter painter(&shown);
-            ScenePainter().Paint(painter, shown.size(), scene);
-            painter.end();
+            const ClockScene scene =
+                overlaid(face, QString::number(entry), Color::RGB(200, 30, 90), transparency);
+            const QImage shown = painted(scene);
 
             QImage expected = face;
             QPainter reference(&expected);
