@@ -3,6 +3,7 @@
 #include "face/ClockRecord.h"
 
 #include <QFile>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,11 @@ TEST(Signals, EndingSignalsCloseTheClockAsExitDoes) {
                                  QString::number(c.place.y())});
         ASSERT_TRUE(
             Desktop::waitUntil([&] { return Desktop::geometry(clock).topLeft() == c.place; }));
+        // The clock learns of the move from an event of its own that may still be on its way
+        // when the window is seen in place; the signal is to find it arrived, and kept.
+        QThread::msleep(500);
+        ASSERT_EQ(Desktop::geometry(clock).topLeft(), c.place)
+            << "the clock stays where it was put";
         ASSERT_FALSE(settingsOf(copy).contains("Left=")) << "nothing is written before the end";
 
         ::kill(pid_t(process.pid()), c.signo);
