@@ -1,5 +1,6 @@
 #include "SkinDesignPage.h"
 
+#include "BrushDlg.h"
 #include "face/DigitalReadout.h"
 #include "face/PatternBrush.h"
 #include "widgets/ColorButton.h"
@@ -126,10 +127,7 @@ SkinDesignPage::SkinDesignPage(QWidget* parent)
         [](qreal ratio) {
             QImage zigzag;
             GetPatternBrush(5, zigzag);
-            QPixmap icon = QPixmap::fromImage(zigzag.scaled(
-                zigzag.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-            icon.setDevicePixelRatio(ratio);
-            return icon;
+            return TexturePreview(zigzag, zigzag.size(), ratio);
         },
         bbPattern->devicePixelRatioF()));
     sbSaveSettings->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
