@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 // What the drawing area shows, bottom to top. Positions are in drawing-area units: -100..100
 // from left to right and from bottom to top, whatever the pixel size.
@@ -38,6 +39,8 @@ struct ClockScene {
         // The widest text the pattern gives: the box is measured from it, so it neither
         // jitters from second to second nor needs the text measured each time.
         QString widest;
+        // The texts the rest of the minute shows, laid out together.
+        QStringList ahead;
         double anchorY = 0; // units; the anchor's x is 0
         QFont font;
         QColor textColor = Qt::black;

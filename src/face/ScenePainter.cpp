@@ -65,12 +65,7 @@ QRect touched(const QRectF& shape) {
     return shape.isNull() ? QRect() : shape.toAlignedRect().adjusted(-2, -2, 2, 2);
 }
 
-QRect markerArea(QSize size, const ClockScene::Marker& marker) {
-    return touched(markerPath(size, marker).boundingRect());
-}
-
-void paintMarker(QPainter& p, QSize size, const ClockScene::Marker& marker) {
-    const QPainterPath path = markerPath(size, marker);
+void paintMarker(QPainter& p, const QPainterPath& path, const ClockScene::Marker& marker) {
     if (path.isEmpty())
         return;
     p.setPen(QPen(marker.color, 1));
@@ -86,12 +81,6 @@ void paintReadoutBox(QPainter& p, const QRectF& box, const ClockScene::Readout& 
     else
         p.drawRect(box);
 }
-
-void paintReadoutText(QPainter& p, const QRectF& box, const ClockScene::Readout& readout) {
-    p.setFont(readout.font);
-    p.setPen(readout.textColor);
-    p.drawText(box, Qt::AlignCenter, readout.text);
-}
 } // namespace
 
 const QRectF& ScenePainter::readoutBox(QSize size, const ClockScene::Readout& readout) const {
@@ -103,6 +92,18 @@ const QRectF& ScenePainter::readoutBox(QSize size, const ClockScene::Readout& re
         last = {measured, readout.font, readout.anchorY, size, ReadoutBox(readout, size)};
     }
     return last.box;
+}
+
+const ScenePainter::ShapedMarker&
+ScenePainter::shapedMarker(QSize size, const ClockScene::Marker& marker) const {
+    // Asked for when the change is worked out and again when it is painted.
+    ShapedMarker& last = fShapedMarker;
+    if (last.size != size || !(last.marker == marker)) {
+        QPainterPath path = markerPath(size, marker);
+        const QRect area = touched(path.boundingRect());
+        last = {marker, size, std::move(path), area};
+    }
+    return last;
 }
 
 QRect ScenePainter::readoutArea(QSize size, const ClockScene::Readout& readout) const {
@@ -122,7 +123,7 @@ QRegion ScenePainter::Changed(QSize size, const ClockScene& scene) const {
         return QRegion(QRect(QPoint(0, 0), size));
     QRegion changed;
     if (scene.marker != fPaintedMarker)
-        changed += QRegion(fMarkerArea) + markerArea(size, scene.marker);
+        changed += QRegion(fMarkerArea) + shapedMarker(size, scene.marker).area;
     if (scene.readout != fPaintedReadout)
         changed += QRegion(fReadoutArea) + readoutArea(size, scene.readout);
     return changed;
@@ -194,7 +195,9 @@ void ScenePainter::paintReadout(QPainter& p, QSize size, const ClockScene& scene
         }
         p.drawImage(area.topLeft(), fBackdrop.image);
     }
-    paintReadoutText(p, box, readout);
+    p.setFont(readout.font);
+    p.setPen(readout.textColor);
+    fText.Draw(p, box, readout.text, readout.ahead);
 }
 
 void ScenePainter::Paint(QPainter& painter, QSize size, const ClockScene& scene) {
@@ -205,8 +208,9 @@ void ScenePainter::Paint(QPainter& painter, QSize size, const ClockScene& scene)
         painter.setClipRect(QRect(QPoint(0, 0), size));
     paintBase(painter, size, scene);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintMarker(painter, size, scene.marker);
-    fMarkerArea = markerArea(size, scene.marker);
+    const ShapedMarker& marker = shapedMarker(size, scene.marker);
+    paintMarker(painter, marker.path, scene.marker);
+    fMarkerArea = marker.area;
     paintReadout(painter, size, scene, fMarkerArea);
     painter.restore();
     fReadoutArea = readoutArea(size, scene.readout);

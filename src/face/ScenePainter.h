@@ -1,8 +1,10 @@
 #pragma once
 
 #include "ClockScene.h"
+#include "ReadoutText.h"
 
 #include <QImage>
+#include <QPainterPath>
 #include <QRegion>
 
 #include <array>
@@ -28,7 +30,15 @@ private:
     bool baseCurrent(QSize size, const ClockScene& scene) const;
     const QRectF& readoutBox(QSize size, const ClockScene::Readout& readout) const;
     QRect readoutArea(QSize size, const ClockScene::Readout& readout) const;
+    struct ShapedMarker {
+        ClockScene::Marker marker;
+        QSize size;
+        QPainterPath path;
+        QRect area; // the pixels it may touch
+    };
+    const ShapedMarker& shapedMarker(QSize size, const ClockScene::Marker& marker) const;
 
+    ReadoutText fText;
     QSize fBaseSize;
     // The overlay's pattern or hatch in its colour as a row of tiles, for the overlay it was made
     // for.
@@ -49,6 +59,7 @@ private:
         QRectF box;
     };
     mutable BoxLayout fReadoutLayout;
+    mutable ShapedMarker fShapedMarker; // the marker's shape as last asked for
     // The read-out's box drawn over the base, for the base and box it was drawn for.
     struct BackdropKey {
         qint64 face = -1;

@@ -167,9 +167,16 @@ void TickLoop::setReadoutText(TDateTime shown) {
     const QTime time = DateTime::ToQTime(shown);
     // Asking the system for its time separator is dear; it is asked once a minute.
     const int minute = time.hour() * 60 + time.minute();
-    if (minute != fSeparatorMinute) {
-        fSeparator = TimeSeparator();
+    if (minute != fSeparatorMinute || pattern != fAheadPattern) {
+        if (minute != fSeparatorMinute)
+            fSeparator = TimeSeparator();
         fSeparatorMinute = minute;
+        fAheadPattern = pattern;
+        QStringList ahead;
+        for (int second = time.second(); second < 60; ++second)
+            ahead += FormatTime(pattern, QTime(time.hour(), time.minute(), second), fSeparator);
+        ahead.removeDuplicates();
+        fScene.readout.ahead = ahead;
     }
     fScene.readout.text = FormatTime(pattern, time, fSeparator);
     // Two-digit hours and the broadest digits, once per pattern.

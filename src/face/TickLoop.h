@@ -99,5 +99,6 @@ private:
     QChar fWidestSeparator;
     QChar fSeparator; // the system's time separator, as asked at fSeparatorMinute
     int fSeparatorMinute = -1;
+    QString fAheadPattern; // the pattern the read-out's texts ahead were made from
     AlarmPoll fPoll;
 };

@@ -180,6 +180,31 @@ TEST_F(TickLoopTest, TheStopwatchForcesSecondsOnTheReadout) {
     }
 }
 
+// The read-out's texts for the rest of the minute are made when the minute or the pattern
+// changes, the one shown among them, so that they can be laid out together.
+TEST_F(TickLoopTest, TheRestOfTheMinutesTextsAreMadeAhead) {
+    at(10, 10, 56);
+    fLoop.Timer1Timer();
+    at(10, 10, 57);
+    fLoop.Timer1Timer();
+    const QStringList ahead = fLoop.Scene().readout.ahead;
+    EXPECT_EQ(ahead, (QStringList{"10:10:57 AM", "10:10:58 AM", "10:10:59 AM"}));
+    at(10, 10, 58);
+    fLoop.Timer1Timer();
+    EXPECT_EQ(fLoop.Scene().readout.ahead, ahead);
+    at(10, 11, 0);
+    fLoop.Timer1Timer();
+    const QStringList minute = fLoop.Scene().readout.ahead;
+    ASSERT_EQ(minute.size(), 60);
+    EXPECT_EQ(minute.front(), "10:11:00 AM");
+    EXPECT_EQ(minute.back(), "10:11:59 AM");
+    fView.showSeconds = false;
+    at(10, 11, 1);
+    fLoop.Timer1Timer();
+    EXPECT_EQ(fLoop.Scene().readout.ahead, QStringList{"10:11 AM"});
+    EXPECT_EQ(fLoop.Scene().readout.text, "10:11 AM");
+}
+
 TEST_F(TickLoopTest, MinuteChangesSwapTheBitmapsAndJumpsUseTheNewParity) {
     at(10, 10, 58);
     fLoop.Timer1Timer();

@@ -1,0 +1,108 @@
+#include "face/ReadoutText.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+// A background whose pixels all differ, so that any glyph pixel out of place shows.
+QImage background(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x + y) * 3 % 256));
+    return image;
+}
+} // namespace
+
+// Laid out ahead, a text is drawn exactly as the toolkit draws it centred in the box: at fractional
+// box positions, in boxes too narrow or too low for it, for hinted, unhinted and bold or italic
+// faces from tiny to large.
+TEST(ReadoutText, DrawsAsTheToolkitCentresTextInABox) {
+    const QStringList families{"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono", "Nimbus Roman"};
+    const QList<int> points{4, 7, 9, 12, 17, 26, 41, 73, 110};
+    const QList<QFont::HintingPreference> hintings{
+        QFont::PreferDefaultHinting, QFont::PreferVerticalHinting, QFont::PreferNoHinting};
+    const QStringList texts{"12:34:56 AM", "7:05", "23.59.08", "11:11 PM", "0:00:01"};
+    const QList<QPointF> origins{{0, 0}, {10.3, 7.6}, {3.5, 2.5}, {21.77, 0.49}};
+    int cases = 0, differing = 0, laidOut = 0;
+    for (const QString& family : families) {
+        for (int point : points) {
+            for (const auto hinting : hintings) {
+                QFont font(family);
+                font.setPointSize(point);
+                font.setHintingPreference(hinting);
+                font.setBold(point % 2 == 0);
+                font.setItalic(point % 3 == 0);
+                const QFontMetricsF metrics(font);
+                const double h = metrics.height();
+                const double w = metrics.horizontalAdvance("22:48:48 PM") + h / 3;
+                for (const QPointF origin : origins) {
+                    // The third box is narrower and lower than the text: the toolkit clips to it.
+                    const QList<QRectF> boxes{QRectF(origin, QSizeF(w, h + h / 12)),
+                                              QRectF(origin, QSizeF(w + 0.5, h + 1.5)),
+                                              QRectF(origin, QSizeF(w / 3, h / 2))};
+                    for (const QRectF& box : boxes) {
+                        const QSize size = box.adjusted(0, 0, w, h).toAlignedRect().size();
+                        QImage toolkit = background(size);
+                        QImage ahead = toolkit;
+                        QPainter direct(&toolkit);
+                        direct.setFont(font);
+                        direct.setPen(Qt::white);
+                        QPainter laid(&ahead);
+                        laid.setFont(font);
+                        laid.setPen(Qt::white);
+                        ReadoutText readout;
+                        for (const QString& text : texts) {
+                            direct.drawText(box, Qt::AlignCenter, text);
+                            readout.Draw(laid, box, text, texts);
+                            laidOut += readout.LaidOut(text);
+                        }
+                        direct.end();
+                        laid.end();
+                        ++cases;
+                        if (toolkit != ahead && ++differing <= 5)
+                            ADD_FAILURE() << family.toStdString() << " " << point << "pt hinting "
+                                          << hinting << " box " << box.x() << "," << box.y() << " "
+                                          << box.width() << "x" << box.height();
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0) << "of " << cases;
+    EXPECT_EQ(laidOut, cases * texts.size());
+}
+
+// What the toolkit draws its own way is left to it: line breaks, tabs, mnemonics, spaces at the
+// ends, and any painter that does not paint one to one.
+TEST(ReadoutText, LeavesToTheToolkitWhatItTreatsSpecially) {
+    QFont font("DejaVu Sans");
+    font.setPointSize(15);
+    const QRectF box(4.25, 3.5, 150, 40);
+    const QStringList special{"12:34\n56", "12\t34", "&12:34", " 12:34", "12:34 ", ""};
+    const QStringList texts = special + QStringList{"12:34:56"};
+    for (const bool scaled : {false, true}) {
+        QImage toolkit = background(QSize(200, 60));
+        QImage ahead = toolkit;
+        QPainter direct(&toolkit);
+        QPainter laid(&ahead);
+        for (QPainter* p : {&direct, &laid}) {
+            p->setFont(font);
+            p->setPen(Qt::white);
+            if (scaled)
+                p->scale(1.25, 1.25);
+        }
+        ReadoutText readout;
+        for (const QString& text : texts) {
+            direct.drawText(box, Qt::AlignCenter, text);
+            readout.Draw(laid, box, text, texts);
+            EXPECT_EQ(readout.LaidOut(text), !scaled && !special.contains(text))
+                << text.toStdString() << (scaled ? " scaled" : "");
+        }
+        direct.end();
+        laid.end();
+        EXPECT_EQ(toolkit, ahead) << (scaled ? "scaled" : "one to one");
+    }
+}
