@@ -23,8 +23,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The logical pixels that show `pixels` of the picture.
-    QRegion logical(const QRegion& pixels) const;
+    QSize pixelSize(qreal ratio) const;
+    // The logical pixels that show `pixels` of the picture at the scale `ratio`.
+    static QRegion logical(const QRegion& pixels, qreal ratio);
 
     const ClockScene& fScene;
     SceneFrame fFrame;
