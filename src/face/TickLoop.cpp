@@ -162,23 +162,32 @@ void TickLoop::fullRedraw(const TickAngles& t) {
 
 void TickLoop::setReadoutText(TDateTime shown) {
     const bool stopwatch = fView.StopwatchGeometry().has_value();
-    const QString pattern = ReadoutPattern(fView.DigitalFormat(), DigFrmAMPM, DigFrm24,
-                                           fView.ShowSeconds() || stopwatch);
+    const PatternChoice choice{fView.DigitalFormat(), fView.ShowSeconds() || stopwatch, DigFrmAMPM,
+                               DigFrm24};
+    if (!(choice == fPatternChoice)) {
+        fPattern = ReadoutPattern(choice.format, DigFrmAMPM, DigFrm24, choice.seconds);
+        fPatternChoice = choice;
+    }
+    const QString& pattern = fPattern;
     const QTime time = DateTime::ToQTime(shown);
-    // Asking the system for its time separator is dear; it is asked once a minute.
+    // Asking the system for its time separator is dear; it is asked once a minute. The texts
+    // of the rest of the minute are made then too.
     const int minute = time.hour() * 60 + time.minute();
     if (minute != fSeparatorMinute || pattern != fAheadPattern) {
         if (minute != fSeparatorMinute)
             fSeparator = TimeSeparator();
         fSeparatorMinute = minute;
         fAheadPattern = pattern;
+        fAheadFrom = time.second();
         QStringList ahead;
-        for (int second = time.second(); second < 60; ++second)
+        for (int second = fAheadFrom; second < 60; ++second)
             ahead += FormatTime(pattern, QTime(time.hour(), time.minute(), second), fSeparator);
-        ahead.removeDuplicates();
         fScene.readout.ahead = ahead;
     }
-    fScene.readout.text = FormatTime(pattern, time, fSeparator);
+    const qsizetype index = time.second() - fAheadFrom;
+    fScene.readout.text = index >= 0 && index < fScene.readout.ahead.size()
+                              ? fScene.readout.ahead.at(index)
+                              : FormatTime(pattern, time, fSeparator);
     // Two-digit hours and the broadest digits, once per pattern.
     if (pattern != fWidestPattern || fSeparator != fWidestSeparator) {
         fScene.readout.widest = FormatTime(pattern, QTime(22, 48, 48), fSeparator);

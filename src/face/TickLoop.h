@@ -100,5 +100,14 @@ private:
     QChar fSeparator; // the system's time separator, as asked at fSeparatorMinute
     int fSeparatorMinute = -1;
     QString fAheadPattern; // the pattern the read-out's texts ahead were made from
+    int fAheadFrom = 0;    // the second of the first of them
+    // What the read-out's pattern was made from, and the pattern.
+    struct PatternChoice {
+        int format = -2;
+        bool seconds = false;
+        QString amPm, h24;
+        bool operator==(const PatternChoice&) const = default;
+    } fPatternChoice;
+    QString fPattern;
     AlarmPoll fPoll;
 };

@@ -201,7 +201,7 @@ TEST_F(TickLoopTest, TheRestOfTheMinutesTextsAreMadeAhead) {
     fView.showSeconds = false;
     at(10, 11, 1);
     fLoop.Timer1Timer();
-    EXPECT_EQ(fLoop.Scene().readout.ahead, QStringList{"10:11 AM"});
+    EXPECT_EQ(fLoop.Scene().readout.ahead, QStringList(59, "10:11 AM"));
     EXPECT_EQ(fLoop.Scene().readout.text, "10:11 AM");
 }
 
