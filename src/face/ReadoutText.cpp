@@ -5,17 +5,21 @@
 #include <algorithm>
 
 namespace {
-// Texts the toolkit treats specially in a box: line breaks, tabs, mnemonics, spaces at the ends.
+// Texts the toolkit treats specially in a box: line breaks, tabs, length variants, spaces at the
+// ends.
 bool plain(const QString& text) {
     return !text.isEmpty() && text.trimmed() == text &&
            std::none_of(text.begin(), text.end(), [](QChar c) {
-               return c == u'\n' || c == u'\r' || c == u'\t' || c == u'&' || c == QChar(0x9c);
+               return c == u'\n' || c == u'\r' || c == u'\t' || c == QChar(0x9c);
            });
 }
 } // namespace
 
 ReadoutText::Key ReadoutText::keyOf(const QPainter& p, const QRectF& box) {
-    return {p.font(), p.device()->logicalDpiY(), box, p.layoutDirection()};
+    return {p.font(),
+            p.device()->logicalDpiY(),
+            {box.x(), box.y(), box.width(), box.height()},
+            p.layoutDirection()};
 }
 
 std::shared_ptr<ReadoutText::Laid> ReadoutText::layOut(const QPainter& p, const QRectF& box,
@@ -58,7 +62,7 @@ void ReadoutText::draw(QPainter& p, const QRectF& box, const Laid& laid) {
 }
 
 // Whether a text laid out here comes out as the toolkit's own drawing of it: checked once per
-// font and box, so another version of the toolkit that centres differently is simply not used.
+// font and box, so that a version of the toolkit that centres differently is simply not used.
 bool ReadoutText::agrees(const QPainter& p, const QRectF& box, const QString& text,
                          const Laid& laid) const {
     const QRect area =
@@ -74,6 +78,7 @@ bool ReadoutText::agrees(const QPainter& p, const QRectF& box, const QString& te
         check.translate(-area.topLeft());
         check.setFont(p.font());
         check.setLayoutDirection(p.layoutDirection());
+        check.setRenderHints(check.renderHints(), false);
         check.setRenderHints(p.renderHints());
         check.setPen(Qt::black);
         if (image == &own)
@@ -84,27 +89,40 @@ bool ReadoutText::agrees(const QPainter& p, const QRectF& box, const QString& te
     return own == toolkit;
 }
 
+void ReadoutText::layOutAhead(const QPainter& p, const QRectF& box) {
+    fLaid.clear();
+    for (const QString& coming : fAhead) {
+        if (!plain(coming) || fLaid.contains(coming))
+            continue;
+        auto laid = layOut(p, box, coming);
+        if (!laid)
+            continue;
+        if (!fAgrees.has_value())
+            fAgrees = agrees(p, box, coming, *laid);
+        if (!*fAgrees)
+            break;
+        fLaid.insert(coming, std::move(laid));
+    }
+}
+
 void ReadoutText::Draw(QPainter& p, const QRectF& box, const QString& text,
                        const QStringList& ahead) {
+    // Only one to one: the toolkit places text differently under a transformation.
+    if (!p.transform().isIdentity() || p.device()->devicePixelRatio() != 1) {
+        p.drawText(box, Qt::AlignCenter, text);
+        return;
+    }
     Key key = keyOf(p, box);
-    if (!(key == fKey) || ahead != fAhead) {
-        const bool checked = key == fKey && !fLaid.isEmpty();
-        fLaid.clear();
+    if (!(key == fKey)) {
+        // A new font or box is laid out ahead from its second use on: a one-off picture, or one
+        // step of a resize, draws a single text.
         fKey = std::move(key);
+        fAgrees.reset();
+        fLaid.clear();
+        fAhead.clear();
+    } else if (ahead != fAhead) {
         fAhead = ahead;
-        // Only one to one: the toolkit places text differently under a transformation.
-        if (p.transform().isIdentity()) {
-            for (const QString& coming : ahead) {
-                if (!plain(coming) || fLaid.contains(coming))
-                    continue;
-                auto laid = layOut(p, box, coming);
-                if (!laid)
-                    continue;
-                if (!checked && fLaid.isEmpty() && !agrees(p, box, coming, *laid))
-                    break;
-                fLaid.insert(coming, std::move(laid));
-            }
-        }
+        layOutAhead(p, box);
     }
     if (const auto laid = fLaid.constFind(text); laid != fLaid.cend())
         draw(p, box, **laid);

@@ -6,7 +6,9 @@
 #include <QStringList>
 #include <QTextLayout>
 
+#include <array>
 #include <memory>
+#include <optional>
 
 class QPainter;
 
@@ -16,7 +18,8 @@ class QPainter;
 class ReadoutText {
 public:
     // Draws `text` with the painter's font and pen. `ahead` are the texts to come, the current one
-    // among them; they are laid out again when they, the box or the font change.
+    // among them; they are laid out when they change, and again for a new box, font, resolution
+    // or direction.
     void Draw(QPainter& p, const QRectF& box, const QString& text, const QStringList& ahead);
     // Whether `text` is drawn from a layout made ahead rather than laid out in place.
     bool LaidOut(const QString& text) const { return fLaid.contains(text); }
@@ -29,8 +32,8 @@ private:
     };
     struct Key {
         QFont font;
-        int dpi = 0; // not part of a font's equality
-        QRectF box;
+        int dpi = 0;                // not part of a font's equality
+        std::array<qreal, 4> box{}; // compared exactly, unlike QRectF
         Qt::LayoutDirection direction = Qt::LeftToRight;
         bool operator==(const Key&) const = default;
     };
@@ -38,8 +41,10 @@ private:
     static std::shared_ptr<Laid> layOut(const QPainter& p, const QRectF& box, const QString& text);
     static void draw(QPainter& p, const QRectF& box, const Laid& laid);
     bool agrees(const QPainter& p, const QRectF& box, const QString& text, const Laid& laid) const;
+    void layOutAhead(const QPainter& p, const QRectF& box);
 
     Key fKey;
+    std::optional<bool> fAgrees; // whether layouts come out as the toolkit's drawing, once known
     QStringList fAhead;
     QHash<QString, std::shared_ptr<Laid>> fLaid;
 };

@@ -174,7 +174,8 @@ void TickLoop::setReadoutText(TDateTime shown) {
     // Asking the system for its time separator is dear; it is asked once a minute. The texts
     // of the rest of the minute are made then too.
     const int minute = time.hour() * 60 + time.minute();
-    if (minute != fSeparatorMinute || pattern != fAheadPattern) {
+    // A clock set back, or a stopwatch started again, within the minute makes them anew too.
+    if (minute != fSeparatorMinute || pattern != fAheadPattern || time.second() < fAheadFrom) {
         if (minute != fSeparatorMinute)
             fSeparator = TimeSeparator();
         fSeparatorMinute = minute;

@@ -72,7 +72,8 @@ TEST(ReadoutText, DrawsAsTheToolkitCentresTextInABox) {
         }
     }
     EXPECT_EQ(differing, 0) << "of " << cases;
-    EXPECT_EQ(laidOut, cases * texts.size());
+    // A new box is laid out ahead from its second text on.
+    EXPECT_EQ(laidOut, cases * (texts.size() - 1));
 }
 
 // What the toolkit draws its own way is left to it: line breaks, tabs, mnemonics, spaces at the
@@ -81,8 +82,8 @@ TEST(ReadoutText, LeavesToTheToolkitWhatItTreatsSpecially) {
     QFont font("DejaVu Sans");
     font.setPointSize(15);
     const QRectF box(4.25, 3.5, 150, 40);
-    const QStringList special{"12:34\n56", "12\t34", "&12:34", " 12:34", "12:34 ", ""};
-    const QStringList texts = special + QStringList{"12:34:56"};
+    const QStringList special{"12:34\n56", "12\t34", " 12:34", "12:34 ", ""};
+    const QStringList texts = QStringList{"&12:34"} + special + QStringList{"12:34:56"};
     for (const bool scaled : {false, true}) {
         QImage toolkit = background(QSize(200, 60));
         QImage ahead = toolkit;
@@ -98,11 +99,69 @@ TEST(ReadoutText, LeavesToTheToolkitWhatItTreatsSpecially) {
         for (const QString& text : texts) {
             direct.drawText(box, Qt::AlignCenter, text);
             readout.Draw(laid, box, text, texts);
-            EXPECT_EQ(readout.LaidOut(text), !scaled && !special.contains(text))
+            EXPECT_EQ(readout.LaidOut(text),
+                      !scaled && text != texts.front() && !special.contains(text))
                 << text.toStdString() << (scaled ? " scaled" : "");
         }
         direct.end();
         laid.end();
         EXPECT_EQ(toolkit, ahead) << (scaled ? "scaled" : "one to one");
+    }
+}
+
+// One read-out lays out again whatever its drawing depends on: resolution, hinting, spacing, the
+// box to a fraction of a pixel, direction; and never draws a layout with a painter that scales.
+TEST(ReadoutText, LaysOutAgainForWhatChangesTheDrawing) {
+    const QStringList texts{"12:34:56 AM", "12:34:57 AM", "9:41"};
+    struct Setting {
+        const char* what;
+        int dpi = 96;
+        QFont::HintingPreference hinting = QFont::PreferDefaultHinting;
+        qreal spacing = 0;
+        QPointF at{5, 4};
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        qreal scale = 1;
+    };
+    const Setting settings[] = {
+        {"plain"},
+        {"192 dpi", 192},
+        {"plain again"},
+        {"hinting", 96, QFont::PreferNoHinting},
+        {"spacing", 96, QFont::PreferDefaultHinting, 1.5},
+        {"box moved", 96, QFont::PreferDefaultHinting, 0, {5.25, 4.5}},
+        {"right to left", 96, QFont::PreferDefaultHinting, 0, {5, 4}, Qt::RightToLeft},
+        {"scaled", 96, QFont::PreferDefaultHinting, 0, {5, 4}, Qt::LeftToRight, 1.5}};
+    ReadoutText readout;
+    for (const Setting& s : settings) {
+        QFont font("DejaVu Serif");
+        font.setPointSize(13);
+        font.setHintingPreference(s.hinting);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, s.spacing);
+        QImage toolkit = background(QSize(300, 120));
+        toolkit.setDotsPerMeterX(qRound(s.dpi / 0.0254));
+        toolkit.setDotsPerMeterY(qRound(s.dpi / 0.0254));
+        QImage ahead = toolkit;
+        QPainter direct(&toolkit);
+        QPainter laid(&ahead);
+        for (QPainter* p : {&direct, &laid}) {
+            p->setFont(font);
+            p->setPen(Qt::white);
+            p->setLayoutDirection(s.direction);
+            p->scale(s.scale, s.scale);
+        }
+        const QRectF box(s.at, QSizeF(180, 50));
+        // Twice through: the second time from the layouts made ahead.
+        for (int round = 0; round < 2; ++round) {
+            for (const QString& text : texts) {
+                direct.drawText(box, Qt::AlignCenter, text);
+                readout.Draw(laid, box, text, texts);
+                if (round == 1 && s.scale == 1) {
+                    EXPECT_TRUE(readout.LaidOut(text)) << s.what;
+                }
+            }
+        }
+        direct.end();
+        laid.end();
+        EXPECT_EQ(toolkit, ahead) << s.what;
     }
 }

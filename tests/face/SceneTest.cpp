@@ -413,15 +413,19 @@ TEST(SceneFrame, PaintedPieceByPieceItEqualsOnePaintedWhole) {
     scene.readout.created = true;
     scene.readout.anchorY = 10;
 
-    const auto look = [&](int second) {
-        scene.marker.centre = marker(second, false, 80);
-        scene.readout.text = QStringLiteral("10:10:%1").arg(second, 2, 10, QLatin1Char('0'));
+    const auto text = [](int second) {
+        return QStringLiteral("10:10:%1").arg(second, 2, 10, QLatin1Char('0'));
     };
+    // The texts of the minute laid out ahead for the one kept, the last in place for the whole.
+    for (int second = 0; second < 60; ++second)
+        scene.readout.ahead += text(second);
     SceneFrame kept;
     for (int second = 0; second < 60; second += 7) {
-        look(second);
+        scene.marker.centre = marker(second, false, 80);
+        scene.readout.text = text(second);
         kept.Update(face.size(), scene);
     }
+    scene.readout.ahead.clear();
     SceneFrame whole;
     whole.Update(face.size(), scene);
     EXPECT_EQ(kept.Picture(), whole.Picture());

@@ -204,6 +204,10 @@ TEST_F(TickLoopTest, TheRestOfTheMinutesTextsAreMadeAhead) {
     at(10, 10, 58);
     fLoop.Timer1Timer();
     EXPECT_EQ(fLoop.Scene().readout.ahead, ahead);
+    at(10, 10, 40); // set back
+    fLoop.Timer1Timer();
+    EXPECT_EQ(fLoop.Scene().readout.ahead.size(), 20);
+    EXPECT_EQ(fLoop.Scene().readout.text, "10:10:40 AM");
     at(10, 11, 0);
     fLoop.Timer1Timer();
     const QStringList minute = fLoop.Scene().readout.ahead;
