@@ -96,14 +96,20 @@ const QRectF& ScenePainter::readoutBox(QSize size, const ClockScene::Readout& re
 
 const ScenePainter::ShapedMarker&
 ScenePainter::shapedMarker(QSize size, const ClockScene::Marker& marker) const {
-    // Asked for when the change is worked out and again when it is painted.
-    ShapedMarker& last = fShapedMarker;
-    if (last.size != size || !(last.marker == marker)) {
+    // The marker comes back to the same sixty places every minute: each is shaped once.
+    const MarkerFamily family{size, marker.style, marker.radius, marker.created, marker.visible};
+    if (!(family == fMarkerFamily) || fMarkerShapes.size() >= 240) {
+        fMarkerShapes.clear();
+        fMarkerFamily = family;
+    }
+    const std::pair place{marker.centre.x(), marker.centre.y()};
+    auto shaped = fMarkerShapes.find(place);
+    if (shaped == fMarkerShapes.end()) {
         QPainterPath path = markerPath(size, marker);
         const QRect area = touched(path.boundingRect());
-        last = {marker, size, std::move(path), area};
+        shaped = fMarkerShapes.insert(place, {std::move(path), area});
     }
-    return last;
+    return *shaped;
 }
 
 QRect ScenePainter::readoutArea(QSize size, const ClockScene::Readout& readout) const {

@@ -3,6 +3,7 @@
 #include "ClockScene.h"
 #include "ReadoutText.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPainterPath>
 #include <QRegion>
@@ -31,10 +32,16 @@ private:
     const QRectF& readoutBox(QSize size, const ClockScene::Readout& readout) const;
     QRect readoutArea(QSize size, const ClockScene::Readout& readout) const;
     struct ShapedMarker {
-        ClockScene::Marker marker;
-        QSize size;
         QPainterPath path;
         QRect area; // the pixels it may touch
+    };
+    // All that shapes the marker but its place.
+    struct MarkerFamily {
+        QSize size;
+        int style = -1;
+        double radius = 0;
+        bool created = false, visible = false;
+        bool operator==(const MarkerFamily&) const = default;
     };
     const ShapedMarker& shapedMarker(QSize size, const ClockScene::Marker& marker) const;
 
@@ -59,7 +66,8 @@ private:
         QRectF box;
     };
     mutable BoxLayout fReadoutLayout;
-    mutable ShapedMarker fShapedMarker; // the marker's shape as last asked for
+    mutable MarkerFamily fMarkerFamily;
+    mutable QHash<std::pair<qreal, qreal>, ShapedMarker> fMarkerShapes; // by the marker's centre
     // The read-out's box drawn over the base, for the base and box it was drawn for.
     struct BackdropKey {
         qint64 face = -1;

@@ -431,6 +431,34 @@ TEST(SceneFrame, PaintedPieceByPieceItEqualsOnePaintedWhole) {
     EXPECT_EQ(kept.Picture(), whole.Picture());
 }
 
+// The marker's shapes are kept by its place; whatever else shapes it, changed at the same place,
+// shows: style, radius, being shown at all, and the picture's size.
+TEST(SceneFrame, TheMarkerKeepsNoShapeOfAnotherLook) {
+    const QImage face = colourful(QSize(200, 200));
+    const QImage large = colourful(QSize(260, 260));
+    ClockScene scene;
+    scene.face = &face;
+    scene.marker.created = true;
+    scene.marker.radius = 6;
+    scene.marker.centre = marker(20, false, 80);
+    const std::function<void(ClockScene&)> changes[] = {
+        [](ClockScene& s) { s.marker.style = 4; },
+        [](ClockScene& s) { s.marker.radius = 9; },
+        [](ClockScene& s) { s.marker.visible = false; },
+        [](ClockScene& s) { s.marker.visible = true; },
+        [&](ClockScene& s) { s.face = &large; },
+    };
+    SceneFrame kept;
+    kept.Update(face.size(), scene);
+    for (const auto& change : changes) {
+        change(scene);
+        kept.Update(scene.face->size(), scene);
+        SceneFrame fresh;
+        fresh.Update(scene.face->size(), scene);
+        EXPECT_EQ(kept.Picture(), fresh.Picture()) << &change - changes;
+    }
+}
+
 // The read-out's box is drawn once per face and copied while only its text changes; a marker
 // reaching into it has it drawn in place instead. Both show the same box: with a small marker
 // hidden inside the box's opaque fill, the box's pixels, its margin included, are those of the
