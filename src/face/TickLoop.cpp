@@ -68,9 +68,8 @@ void TickLoop::Timer1Timer() {
         fScene.marker.centre = QPointF(0, 0);
         fScene.marker.radius = sr;
     }
-    // On a monitor of another scale the faces are rendered again for its pixels; a hidden clock
-    // does not ask, as finding its screen is dear, and learns of it once shown.
-    if (fFaceState >= 0 && fView.Shown() && bm[0].size() != fView.DrawAreaSize())
+    // On a monitor of another scale the faces are rendered again for its pixels.
+    if (fFaceState >= 0 && bm[0].size() != fView.DrawAreaSize())
         fFaceState = RedrawRequested;
     if (fFaceState == RedrawRequested)
         fScene.marker.radius = sr;

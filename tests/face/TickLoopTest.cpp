@@ -141,18 +141,6 @@ TEST_F(TickLoopTest, FacesFollowTheScaleAndAHiddenClockRendersNone) {
     const TickAngles now(QTime(10, 12, 1));
     EXPECT_EQ(fLoop.bm[i], face(now.HourAlfa, now.MinAlfaMy));
     EXPECT_EQ(fLoop.bm[1 - i], face(now.HourAlfa, now.MinAlfaNext));
-
-    // A scale that changes while the clock is hidden is taken up when it is shown again.
-    fView.showInForce = false;
-    fView.ratio = 2;
-    at(10, 12, 2);
-    fLoop.Timer1Timer();
-    EXPECT_EQ(fLoop.bm[0].size(), QSize(60, 60)) << "rendered while hidden";
-    fView.showInForce = true;
-    at(10, 12, 3);
-    fLoop.Timer1Timer();
-    EXPECT_EQ(fLoop.bm[0].size(), QSize(120, 120));
-    EXPECT_EQ(fLoop.bm[1].size(), QSize(120, 120));
 }
 
 TEST_F(TickLoopTest, ARedrawAskedBeforeTheFirstTickStillShowsTheFace) {
