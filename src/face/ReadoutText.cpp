@@ -108,7 +108,7 @@ void ReadoutText::layOutAhead(const QPainter& p, const QRectF& box) {
 void ReadoutText::Draw(QPainter& p, const QRectF& box, const QString& text,
                        const QStringList& ahead) {
     // Only one to one: the toolkit places text differently under a transformation.
-    if (!p.transform().isIdentity() || p.device()->devicePixelRatio() != 1) {
+    if (!p.deviceTransform().isIdentity() || p.device()->devicePixelRatio() != 1) {
         p.drawText(box, Qt::AlignCenter, text);
         return;
     }

@@ -94,9 +94,10 @@ const QRectF& ScenePainter::readoutBox(QSize size, const ClockScene::Readout& re
     return last.box;
 }
 
-const ScenePainter::ShapedMarker&
-ScenePainter::shapedMarker(QSize size, const ClockScene::Marker& marker) const {
-    // The marker comes back to the same sixty places every minute: each is shaped once.
+ScenePainter::ShapedMarker ScenePainter::shapedMarker(QSize size,
+                                                      const ClockScene::Marker& marker) const {
+    // The marker comes back to the same sixty places every minute: each is shaped once. Another
+    // ring or face shape moves all sixty; the cap keeps the old ones from piling up.
     const MarkerFamily family{size, marker.style, marker.radius, marker.created, marker.visible};
     if (!(family == fMarkerFamily) || fMarkerShapes.size() >= 240) {
         fMarkerShapes.clear();
@@ -214,7 +215,7 @@ void ScenePainter::Paint(QPainter& painter, QSize size, const ClockScene& scene)
         painter.setClipRect(QRect(QPoint(0, 0), size));
     paintBase(painter, size, scene);
     painter.setRenderHint(QPainter::Antialiasing);
-    const ShapedMarker& marker = shapedMarker(size, scene.marker);
+    const ShapedMarker marker = shapedMarker(size, scene.marker);
     paintMarker(painter, marker.path, scene.marker);
     fMarkerArea = marker.area;
     paintReadout(painter, size, scene, fMarkerArea);

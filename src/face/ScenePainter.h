@@ -43,7 +43,8 @@ private:
         bool created = false, visible = false;
         bool operator==(const MarkerFamily&) const = default;
     };
-    const ShapedMarker& shapedMarker(QSize size, const ClockScene::Marker& marker) const;
+    // Shared with the kept one: copied for nothing.
+    ShapedMarker shapedMarker(QSize size, const ClockScene::Marker& marker) const;
 
     ReadoutText fText;
     QSize fBaseSize;

@@ -185,10 +185,8 @@ void TickLoop::setReadoutText(TDateTime shown) {
             ahead += FormatTime(pattern, QTime(time.hour(), time.minute(), second), fSeparator);
         fScene.readout.ahead = ahead;
     }
-    const qsizetype index = time.second() - fAheadFrom;
-    fScene.readout.text = index >= 0 && index < fScene.readout.ahead.size()
-                              ? fScene.readout.ahead.at(index)
-                              : FormatTime(pattern, time, fSeparator);
+    // Made from this second or an earlier one of the minute, to its end.
+    fScene.readout.text = fScene.readout.ahead.at(time.second() - fAheadFrom);
     // Two-digit hours and the broadest digits, once per pattern.
     if (pattern != fWidestPattern || fSeparator != fWidestSeparator) {
         fScene.readout.widest = FormatTime(pattern, QTime(22, 48, 48), fSeparator);

@@ -83,16 +83,21 @@ TEST(ReadoutText, LeavesToTheToolkitWhatItTreatsSpecially) {
     font.setPointSize(15);
     const QRectF box(4.25, 3.5, 150, 40);
     const QStringList special{"12:34\n56", "12\t34", " 12:34", "12:34 ", ""};
-    const QStringList texts = QStringList{"&12:34"} + special + QStringList{"12:34:56"};
-    for (const bool scaled : {false, true}) {
+    // Mnemonics are not among them: a box's centred text shows its ampersands.
+    const QStringList texts = QStringList{"12:34:56"} + special + QStringList{"&12:34"};
+    enum Scaling { None, Transformed, Ratio };
+    for (const Scaling scaling : {None, Transformed, Ratio}) {
+        const bool scaled = scaling != None;
         QImage toolkit = background(QSize(200, 60));
+        if (scaling == Ratio)
+            toolkit.setDevicePixelRatio(1.5);
         QImage ahead = toolkit;
         QPainter direct(&toolkit);
         QPainter laid(&ahead);
         for (QPainter* p : {&direct, &laid}) {
             p->setFont(font);
             p->setPen(Qt::white);
-            if (scaled)
+            if (scaling == Transformed)
                 p->scale(1.25, 1.25);
         }
         ReadoutText readout;
@@ -101,11 +106,11 @@ TEST(ReadoutText, LeavesToTheToolkitWhatItTreatsSpecially) {
             readout.Draw(laid, box, text, texts);
             EXPECT_EQ(readout.LaidOut(text),
                       !scaled && text != texts.front() && !special.contains(text))
-                << text.toStdString() << (scaled ? " scaled" : "");
+                << text.toStdString() << " scaling " << scaling;
         }
         direct.end();
         laid.end();
-        EXPECT_EQ(toolkit, ahead) << (scaled ? "scaled" : "one to one");
+        EXPECT_EQ(toolkit, ahead) << "scaling " << scaling;
     }
 }
 

@@ -192,10 +192,18 @@ TEST_F(TickLoopTest, TheRestOfTheMinutesTextsAreMadeAhead) {
     at(10, 10, 58);
     fLoop.Timer1Timer();
     EXPECT_EQ(fLoop.Scene().readout.ahead, ahead);
+    EXPECT_EQ(fLoop.Scene().readout.text, "10:10:58 AM");
+    at(10, 10, 59);
+    fLoop.Timer1Timer();
+    EXPECT_EQ(fLoop.Scene().readout.text, "10:10:59 AM");
     at(10, 10, 40); // set back
     fLoop.Timer1Timer();
     EXPECT_EQ(fLoop.Scene().readout.ahead.size(), 20);
     EXPECT_EQ(fLoop.Scene().readout.text, "10:10:40 AM");
+    at(10, 10, 52); // a jump forward within the minute
+    fLoop.Timer1Timer();
+    EXPECT_EQ(fLoop.Scene().readout.ahead.size(), 20);
+    EXPECT_EQ(fLoop.Scene().readout.text, "10:10:52 AM");
     at(10, 11, 0);
     fLoop.Timer1Timer();
     const QStringList minute = fLoop.Scene().readout.ahead;
