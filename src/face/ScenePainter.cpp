@@ -148,7 +148,8 @@ void ScenePainter::layBase(QPainter& p, QSize size, const ClockScene& scene) con
     paintOverlay(p, area, scene.overlay, fTile);
 }
 
-void ScenePainter::paintBase(QPainter& p, QSize size, const ClockScene& scene) {
+void ScenePainter::paintBase(QPainter& p, QSize size, const ClockScene& scene,
+                             const QRegion& clip) {
     const ClockScene::Overlay& overlay = scene.overlay;
     if (fTileGeneration != overlay.generation) {
         fTile = overlayTile(overlay);
@@ -160,7 +161,6 @@ void ScenePainter::paintBase(QPainter& p, QSize size, const ClockScene& scene) {
     fOverlayGeneration = overlay.generation;
     fBaseSize = size;
     // Band by band, so a large picture is copied and blended while its rows are still cached.
-    const QRegion clip = p.clipRegion();
     constexpr int Band = 64;
     for (int top = 0; top < size.height(); top += Band) {
         const QRegion band = clip & QRect(0, top, size.width(), Band);
@@ -175,12 +175,18 @@ void ScenePainter::paintBase(QPainter& p, QSize size, const ClockScene& scene) {
 // The read-out's box over the base. It stays put while the text changes every second, so it is
 // drawn once per face and copied, one to one as the picture is painted; where the marker reaches
 // into it, it is drawn in place, over the marker.
-void ScenePainter::paintReadout(QPainter& p, QSize size, const ClockScene& scene, QRect marker) {
+void ScenePainter::paintReadout(QPainter& p, QSize size, const ClockScene& scene, QRect marker,
+                                const QRegion& clip) {
     const ClockScene::Readout& readout = scene.readout;
     if (!readout.created || !readout.visible)
         return;
     const QRectF& box = readoutBox(size, readout);
     const QRect area = touched(box);
+    // Not where the picture is painted, with room for glyphs that reach out of the box: a tick
+    // that moves only the marker, away from it.
+    const int reach = qCeil(box.height());
+    if (!clip.intersects(area.adjusted(-reach, -reach, reach, reach)))
+        return;
     if (area.intersects(marker)) {
         paintReadoutBox(p, box, readout);
     } else {
@@ -213,12 +219,13 @@ void ScenePainter::Paint(QPainter& painter, QSize size, const ClockScene& scene)
     painter.save();
     if (!painter.hasClipping())
         painter.setClipRect(QRect(QPoint(0, 0), size));
-    paintBase(painter, size, scene);
+    const QRegion clip = painter.clipRegion();
+    paintBase(painter, size, scene, clip);
     painter.setRenderHint(QPainter::Antialiasing);
     const ShapedMarker marker = shapedMarker(size, scene.marker);
     paintMarker(painter, marker.path, scene.marker);
     fMarkerArea = marker.area;
-    paintReadout(painter, size, scene, fMarkerArea);
+    paintReadout(painter, size, scene, fMarkerArea, clip);
     painter.restore();
     fReadoutArea = readoutArea(size, scene.readout);
     fPaintedMarker = scene.marker;

@@ -25,9 +25,10 @@ public:
     QRegion Changed(QSize size, const ClockScene& scene) const;
 
 private:
-    void paintBase(QPainter& p, QSize size, const ClockScene& scene);
+    void paintBase(QPainter& p, QSize size, const ClockScene& scene, const QRegion& clip);
     void layBase(QPainter& p, QSize size, const ClockScene& scene) const;
-    void paintReadout(QPainter& p, QSize size, const ClockScene& scene, QRect marker);
+    void paintReadout(QPainter& p, QSize size, const ClockScene& scene, QRect marker,
+                      const QRegion& clip);
     bool baseCurrent(QSize size, const ClockScene& scene) const;
     const QRectF& readoutBox(QSize size, const ClockScene::Readout& readout) const;
     QRect readoutArea(QSize size, const ClockScene::Readout& readout) const;
