@@ -141,6 +141,17 @@ TEST_F(TickLoopTest, FacesFollowTheScaleAndAHiddenClockRendersNone) {
     const TickAngles now(QTime(10, 12, 1));
     EXPECT_EQ(fLoop.bm[i], face(now.HourAlfa, now.MinAlfaMy));
     EXPECT_EQ(fLoop.bm[1 - i], face(now.HourAlfa, now.MinAlfaNext));
+
+    // Moved to a monitor of another scale while hidden: shown again, it has faces for it before
+    // its next tick.
+    fView.showInForce = false;
+    fView.ratio = 2;
+    at(10, 12, 2);
+    fLoop.Timer1Timer();
+    fView.showInForce = true;
+    fLoop.CatchUpFaces();
+    EXPECT_EQ(fLoop.bm[0].size(), QSize(120, 120));
+    EXPECT_EQ(fLoop.bm[1].size(), QSize(120, 120));
 }
 
 TEST_F(TickLoopTest, ARedrawAskedBeforeTheFirstTickStillShowsTheFace) {
