@@ -167,30 +167,27 @@ void TickLoop::setReadoutText(TDateTime shown) {
     if (!(choice == fPatternChoice)) {
         fPattern = ReadoutPattern(choice.format, DigFrmAMPM, DigFrm24, choice.seconds);
         fPatternChoice = choice;
+        fAheadStale = true;
     }
     const QString& pattern = fPattern;
     const QTime time = DateTime::ToQTime(shown);
     // Asking the system for its time separator is dear; it is asked once a minute. The texts
-    // of the rest of the minute are made then too.
+    // of the rest of the minute are made then too, and the widest text (two-digit hours, the
+    // broadest digits). A clock set back, or a stopwatch started again, within the minute makes
+    // them anew too.
     const int minute = time.hour() * 60 + time.minute();
-    // A clock set back, or a stopwatch started again, within the minute makes them anew too.
-    if (minute != fSeparatorMinute || pattern != fAheadPattern || time.second() < fAheadFrom) {
+    if (minute != fSeparatorMinute || fAheadStale || time.second() < fAheadFrom) {
         if (minute != fSeparatorMinute)
             fSeparator = TimeSeparator();
         fSeparatorMinute = minute;
-        fAheadPattern = pattern;
+        fAheadStale = false;
         fAheadFrom = time.second();
         QStringList ahead;
         for (int second = fAheadFrom; second < 60; ++second)
             ahead += FormatTime(pattern, QTime(time.hour(), time.minute(), second), fSeparator);
         fScene.readout.ahead = ahead;
+        fScene.readout.widest = FormatTime(pattern, QTime(22, 48, 48), fSeparator);
     }
     // Made from this second or an earlier one of the minute, to its end.
     fScene.readout.text = fScene.readout.ahead.at(time.second() - fAheadFrom);
-    // Two-digit hours and the broadest digits, once per pattern.
-    if (pattern != fWidestPattern || fSeparator != fWidestSeparator) {
-        fScene.readout.widest = FormatTime(pattern, QTime(22, 48, 48), fSeparator);
-        fWidestPattern = pattern;
-        fWidestSeparator = fSeparator;
-    }
 }

@@ -95,12 +95,10 @@ private:
     quint64 fTickSerial = 0;
     bool fTelling = false;
     bool fFacesBehind = false; // minutes turned while hidden: the faces are out of date
-    QString fWidestPattern;    // the pattern the read-out's widest text was made from
-    QChar fWidestSeparator;
-    QChar fSeparator; // the system's time separator, as asked at fSeparatorMinute
+    QChar fSeparator;          // the system's time separator, as asked at fSeparatorMinute
     int fSeparatorMinute = -1;
-    QString fAheadPattern; // the pattern the read-out's texts ahead were made from
-    int fAheadFrom = 0;    // the second of the first of them
+    bool fAheadStale = true; // the read-out's texts ahead were made from another pattern
+    int fAheadFrom = 0;      // the second of the first of them
     // What the read-out's pattern was made from, and the pattern.
     struct PatternChoice {
         int format = -2;

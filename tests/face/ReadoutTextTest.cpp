@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 // A background whose pixels all differ, so that any glyph pixel out of place shows.
 QImage background(QSize size) {
@@ -14,6 +16,30 @@ QImage background(QSize size) {
             image.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x + y) * 3 % 256));
     return image;
 }
+
+// One picture twice: drawn by the toolkit and from layouts made ahead, with painters set up alike.
+struct Twins {
+    Twins(const QImage& start, const QFont& font, const std::function<void(QPainter&)>& setUp = {})
+        : toolkit(start)
+        , ahead(start) {
+        direct.begin(&toolkit);
+        laid.begin(&ahead);
+        for (QPainter* p : {&direct, &laid}) {
+            p->setFont(font);
+            p->setPen(Qt::white);
+            if (setUp)
+                setUp(*p);
+        }
+    }
+    // Whether both came out the same.
+    bool Same() {
+        direct.end();
+        laid.end();
+        return toolkit == ahead;
+    }
+    QImage toolkit, ahead;
+    QPainter direct, laid;
+};
 } // namespace
 
 // Laid out ahead, a text is drawn exactly as the toolkit draws it centred in the box: at fractional
@@ -45,24 +71,15 @@ TEST(ReadoutText, DrawsAsTheToolkitCentresTextInABox) {
                                               QRectF(origin, QSizeF(w / 3, h / 2))};
                     for (const QRectF& box : boxes) {
                         const QSize size = box.adjusted(0, 0, w, h).toAlignedRect().size();
-                        QImage toolkit = background(size);
-                        QImage ahead = toolkit;
-                        QPainter direct(&toolkit);
-                        direct.setFont(font);
-                        direct.setPen(Qt::white);
-                        QPainter laid(&ahead);
-                        laid.setFont(font);
-                        laid.setPen(Qt::white);
+                        Twins twins(background(size), font);
                         ReadoutText readout;
                         for (const QString& text : texts) {
-                            direct.drawText(box, Qt::AlignCenter, text);
-                            readout.Draw(laid, box, text, texts);
+                            twins.direct.drawText(box, Qt::AlignCenter, text);
+                            readout.Draw(twins.laid, box, text, texts);
                             laidOut += readout.LaidOut(text);
                         }
-                        direct.end();
-                        laid.end();
                         ++cases;
-                        if (toolkit != ahead && ++differing <= 5)
+                        if (!twins.Same() && ++differing <= 5)
                             ADD_FAILURE() << family.toStdString() << " " << point << "pt hinting "
                                           << hinting << " box " << box.x() << "," << box.y() << " "
                                           << box.width() << "x" << box.height();
@@ -88,29 +105,22 @@ TEST(ReadoutText, LeavesToTheToolkitWhatItTreatsSpecially) {
     enum Scaling { None, Transformed, Ratio };
     for (const Scaling scaling : {None, Transformed, Ratio}) {
         const bool scaled = scaling != None;
-        QImage toolkit = background(QSize(200, 60));
+        QImage start = background(QSize(200, 60));
         if (scaling == Ratio)
-            toolkit.setDevicePixelRatio(1.5);
-        QImage ahead = toolkit;
-        QPainter direct(&toolkit);
-        QPainter laid(&ahead);
-        for (QPainter* p : {&direct, &laid}) {
-            p->setFont(font);
-            p->setPen(Qt::white);
+            start.setDevicePixelRatio(1.5);
+        Twins twins(start, font, [&](QPainter& p) {
             if (scaling == Transformed)
-                p->scale(1.25, 1.25);
-        }
+                p.scale(1.25, 1.25);
+        });
         ReadoutText readout;
         for (const QString& text : texts) {
-            direct.drawText(box, Qt::AlignCenter, text);
-            readout.Draw(laid, box, text, texts);
+            twins.direct.drawText(box, Qt::AlignCenter, text);
+            readout.Draw(twins.laid, box, text, texts);
             EXPECT_EQ(readout.LaidOut(text),
                       !scaled && text != texts.front() && !special.contains(text))
                 << text.toStdString() << " scaling " << scaling;
         }
-        direct.end();
-        laid.end();
-        EXPECT_EQ(toolkit, ahead) << "scaling " << scaling;
+        EXPECT_TRUE(twins.Same()) << "scaling " << scaling;
     }
 }
 
@@ -142,31 +152,24 @@ TEST(ReadoutText, LaysOutAgainForWhatChangesTheDrawing) {
         font.setPointSize(13);
         font.setHintingPreference(s.hinting);
         font.setLetterSpacing(QFont::AbsoluteSpacing, s.spacing);
-        QImage toolkit = background(QSize(300, 120));
-        toolkit.setDotsPerMeterX(qRound(s.dpi / 0.0254));
-        toolkit.setDotsPerMeterY(qRound(s.dpi / 0.0254));
-        QImage ahead = toolkit;
-        QPainter direct(&toolkit);
-        QPainter laid(&ahead);
-        for (QPainter* p : {&direct, &laid}) {
-            p->setFont(font);
-            p->setPen(Qt::white);
-            p->setLayoutDirection(s.direction);
-            p->scale(s.scale, s.scale);
-        }
+        QImage start = background(QSize(300, 120));
+        start.setDotsPerMeterX(qRound(s.dpi / 0.0254));
+        start.setDotsPerMeterY(qRound(s.dpi / 0.0254));
+        Twins twins(start, font, [&](QPainter& p) {
+            p.setLayoutDirection(s.direction);
+            p.scale(s.scale, s.scale);
+        });
         const QRectF box(s.at, QSizeF(180, 50));
         // Twice through: the second time from the layouts made ahead.
         for (int round = 0; round < 2; ++round) {
             for (const QString& text : texts) {
-                direct.drawText(box, Qt::AlignCenter, text);
-                readout.Draw(laid, box, text, texts);
+                twins.direct.drawText(box, Qt::AlignCenter, text);
+                readout.Draw(twins.laid, box, text, texts);
                 if (round == 1 && s.scale == 1) {
                     EXPECT_TRUE(readout.LaidOut(text)) << s.what;
                 }
             }
         }
-        direct.end();
-        laid.end();
-        EXPECT_EQ(toolkit, ahead) << s.what;
+        EXPECT_TRUE(twins.Same()) << s.what;
     }
 }
